@@ -1,0 +1,82 @@
+#pragma once
+// Base of everything that lives on a GameObject.
+//
+// Lifecycle, driven by the Scene, always in attach order:
+//   OnAttach()  when the component is attached to a live scene: at once when
+//               added to (or instantiated into) a live scene, also inside a
+//               raise or a tick; for a scene being built, when it goes live.
+//               Cache what you need and subscribe here.
+//   OnStart()   once, at the start of the first frame after the attach,
+//               before that frame's ticks.
+//   OnTick()    every frame while the object is active in the hierarchy and
+//               the component is enabled. A component attached during a
+//               frame ticks from the next frame on.
+//   OnDetach()  at the end of the frame its object was destroyed in, or when
+//               the scene is unloaded. Remove exactly what OnAttach added.
+// Every default does nothing.
+//
+// Components are copied when a template is instantiated: each concrete
+// class declares PD_COMPONENT(Class) to supply Clone() and its type name,
+// and overrides RemapReferences() if it points at objects of its own
+// template, so the copy points at the copies.
+
+#include <memory>
+
+#include "engine/scene/SceneFwd.h"
+
+namespace pd {
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    /// A disabled component does not tick. Other components may still call it.
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool e) { _enabled = e; }
+    bool IsAttached() const { return _attached; }
+
+    virtual const char* TypeName() const = 0;
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    /// Called on a fresh copy, before it is attached: redirect pointers into
+    /// the template's subtree to the corresponding copies.
+    virtual void RemapReferences(const CloneMap&) {}
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren() const;
+
+protected:
+    Component() = default;
+    Component(const Component& o) : _enabled(o._enabled) {}
+    Component& operator=(const Component&) = delete;
+
+    virtual void OnAttach() {}
+    virtual void OnStart() {}
+    virtual void OnTick() {}
+    virtual void OnDetach() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _attached = false;
+    bool _started = false;
+};
+
+}  // namespace pd
+
+/// Declares Clone() and TypeName() for a concrete component class.
+#define PD_COMPONENT(Class)                                                                      \
+public:                                                                                          \
+    const char* TypeName() const override { return #Class; }                                    \
+    std::unique_ptr<::pd::Component> Clone() const override { return std::make_unique<Class>(*this); } \
+                                                                                                 \
+private:

@@ -1,0 +1,71 @@
+#include "engine/scene/GameObject.h"
+
+#include <cassert>
+
+#include "engine/scene/Scene.h"
+
+namespace pd {
+
+Transform& Component::transform() const { return _gameObject->transform(); }
+
+GameObject::GameObject(std::string name) : _name(std::move(name)), _alive(std::make_shared<GameObject*>(this)) {}
+
+GameObject::~GameObject() {
+    _alive.reset();
+    // Children and components go with their object.
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parentObject())
+        if (!o->_active) return false;
+    return true;
+}
+
+GameObject* GameObject::parentObject() const {
+    return _transform.parent() ? &_transform.parent()->gameObject() : nullptr;
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+    auto child = std::make_unique<GameObject>(std::move(name));
+    GameObject& ref = *child;
+    child->_transform._parent = &_transform;
+    child->_scene = _scene;
+    _children.push_back(std::move(child));
+    return ref;
+}
+
+void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
+    c->_gameObject = this;
+    Component& ref = *c;
+    _components.push_back(std::move(c));
+    if (_scene) _scene->OnComponentAdded(ref);
+}
+
+void GameObject::AdoptComponent(std::unique_ptr<Component> c) {
+    assert(!(_scene && _scene->isLive()) && "GameObject::AdoptComponent(): object is in a live scene");
+    AddComponentInternal(std::move(c));
+}
+
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+    assert(!child->_transform._parent && "GameObject::AdoptChild(): child already has a parent");
+    child->_transform._parent = &_transform;
+    child->SetSceneRecursive(_scene);
+    _children.push_back(std::move(child));
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+    _scene = s;
+    for (auto& ch : _children) ch->SetSceneRecursive(s);
+}
+
+void GameObject::MarkDestroyRecursive() {
+    _destroyPending = true;
+    for (auto& ch : _children) ch->MarkDestroyRecursive();
+}
+
+std::string GameObject::Path() const {
+    if (const GameObject* p = parentObject()) return p->Path() + "/" + _name;
+    return _name;
+}
+
+}  // namespace pd
