@@ -13,6 +13,7 @@
 //               frame ticks from the next frame on.
 //   OnDetach()  at the end of the frame its object was destroyed in, or when
 //               the scene is unloaded. Remove exactly what OnAttach added.
+//   OnEnabledChanged()  right after SetEnabled() changed the flag.
 // Every default does nothing.
 //
 // Components are copied when a template is instantiated: each concrete
@@ -35,7 +36,12 @@ public:
 
     /// A disabled component does not tick. Other components may still call it.
     bool enabled() const { return _enabled; }
-    void SetEnabled(bool e) { _enabled = e; }
+    /// Calls OnEnabledChanged() when the flag actually changes.
+    void SetEnabled(bool e) {
+        if (e == _enabled) return;
+        _enabled = e;
+        OnEnabledChanged();
+    }
     bool IsAttached() const { return _attached; }
 
     virtual const char* TypeName() const = 0;
@@ -60,6 +66,8 @@ protected:
     virtual void OnStart() {}
     virtual void OnTick() {}
     virtual void OnDetach() {}
+    /// After SetEnabled() changed the flag (attached or not).
+    virtual void OnEnabledChanged() {}
 
 private:
     friend class GameObject;

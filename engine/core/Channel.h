@@ -1,0 +1,128 @@
+#pragma once
+// Typed multicast channels: an ordered list of (receiver, handler) pairs.
+//
+//   static inline Channel<int, bool> StageFinished{"StagesController.StageFinished"};
+//   StageFinished.Subscribe<&StageResultLabel::OnStageFinished>(this);
+//   StageFinished.Unsubscribe<&StageResultLabel::OnStageFinished>(this);
+//   StageFinished.Raise(index, true);
+//
+// Guarantees:
+// - Subscribe appends; the same pair may be present more than once and then
+//   runs once per entry.
+// - Unsubscribe removes the most recently added equal pair; an absent pair
+//   is ignored.
+// - Raise calls the list as it was when the raise began, in order,
+//   synchronously, each subscriber with the same payload. A handler may
+//   raise other channels (nested raises run to completion) and may
+//   subscribe or unsubscribe; changes take effect from the next raise.
+// - Every channel starts with one no-op subscriber, so a raise always finds
+//   a callee.
+// Costs: a raise allocates nothing; a change made while the channel is
+// being raised copies the list once (one allocation); other changes grow
+// the list in place. The handler is bound at compile time: no virtual call
+// and no std::function per subscriber.
+// Not guaranteed: anything across threads (single-threaded by design).
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/ChannelTrace.h"
+
+namespace pd {
+
+/// The untyped list shared by every channel type.
+class ChannelBase {
+public:
+    using ErasedThunk = void (*)();
+    struct Subscriber {
+        void* receiver;
+        ErasedThunk thunk;
+        bool operator==(const Subscriber&) const = default;
+    };
+
+    ChannelBase(const char* name, ChannelKind kind, void* noOpReceiver);
+    ~ChannelBase();
+    ChannelBase(const ChannelBase&) = delete;
+    ChannelBase& operator=(const ChannelBase&) = delete;
+
+    /// "Owner.Channel"; empty for untraced listener lists.
+    const char* name() const { return _name; }
+    ChannelKind kind() const { return _kind; }
+    /// The object whose per-object channel this is (traced as "object").
+    const GameObject* ownerObject() const { return _ownerObject; }
+    void SetOwnerObject(const GameObject* o) { _ownerObject = o; }
+
+    /// Entries now in the list, the no-op subscriber included.
+    int SubscriberCount() const { return static_cast<int>(_block->size); }
+
+protected:
+    struct Block {
+        uint32_t refs;  // the channel's own reference plus one per running raise
+        uint32_t size;
+        uint32_t capacity;
+        Subscriber items[1];
+    };
+    static Block* NewBlock(uint32_t capacity);
+    static void Release(Block* b);
+
+    void Add(Subscriber s);
+    void Remove(Subscriber s);
+    bool TraceWanted() const { return ChannelTrace::active && _name[0] != '\0'; }
+
+    Block* _block;
+    const char* _name;
+    ChannelKind _kind;
+    const GameObject* _ownerObject = nullptr;
+};
+
+template <class... Args>
+class Channel : public ChannelBase {
+    using Thunk = void (*)(void*, const Args&...);
+
+public:
+    explicit Channel(const char* name = "", ChannelKind kind = ChannelKind::Normal, void* noOpReceiver = nullptr)
+        : ChannelBase(name, kind, noOpReceiver) {
+        _block->items[0].thunk = reinterpret_cast<ErasedThunk>(&NoOp);
+    }
+
+    template <auto Method, class R>
+    void Subscribe(R* receiver) {
+        Add({static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)});
+    }
+    template <auto Method, class R>
+    void Unsubscribe(R* receiver) {
+        Remove({static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)});
+    }
+    template <auto Method, class R>
+    bool IsSubscribed(R* receiver) const {
+        Subscriber s{static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)};
+        for (uint32_t i = 0; i < _block->size; ++i)
+            if (_block->items[i] == s) return true;
+        return false;
+    }
+
+    void Raise(const Args&... args) const {
+        if (TraceWanted()) [[unlikely]]
+            ChannelTrace::Record(*this, args...);
+        Block* b = _block;
+        ++b->refs;
+        for (uint32_t i = 0; i < b->size; ++i)
+            reinterpret_cast<Thunk>(b->items[i].thunk)(b->items[i].receiver, args...);
+        Release(b);
+    }
+    void operator()(const Args&... args) const { Raise(args...); }
+
+private:
+    static void NoOp(void*, const Args&...) {}
+    template <auto Method, class R>
+    static void Call(void* r, const Args&... args) {
+        (static_cast<R*>(r)->*Method)(args...);
+    }
+};
+
+/// A listener list that is never traced (UI click listeners and the like).
+template <class... Args>
+using Listeners = Channel<Args...>;
+
+}  // namespace pd
