@@ -30,3 +30,13 @@ std::string_view KeyCodeName(KeyCode k);
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 
 }  // namespace pd
+
+namespace pd {
+/// Member names for traces and config files.
+inline std::string_view EnumName(KeyCode k) { return KeyCodeName(k); }
+inline bool EnumFromName(std::string_view name, KeyCode& out) {
+    auto k = ParseKeyCode(name);
+    if (k) out = *k;
+    return k.has_value();
+}
+}  // namespace pd

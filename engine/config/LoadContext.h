@@ -1,0 +1,31 @@
+#pragma once
+// What field readers need while a config file is read: where problems go,
+// and the services that resolve names (assets, templates, resources).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/config/ConfigError.h"
+
+namespace pd {
+
+class AssetDatabase;
+class ResourceLoaders;
+class TemplateRegistry;
+
+struct LoadContext {
+    std::string file;
+    ConfigErrors* errors = nullptr;
+    AssetDatabase* assets = nullptr;
+    TemplateRegistry* templates = nullptr;
+    ResourceLoaders* resources = nullptr;
+    /// References to other assets are resolved once every file is read.
+    std::vector<std::function<void()>>* fixups = nullptr;
+
+    void Error(const std::string& fieldPath, std::string problem) const {
+        if (errors) errors->Add(file, fieldPath, std::move(problem));
+    }
+};
+
+}  // namespace pd

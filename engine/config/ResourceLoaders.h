@@ -1,0 +1,54 @@
+#pragma once
+// Loaders for resources that config files name by path under the content
+// folder (textures, audio clips, materials). The game registers one loader
+// per resource type; loaded resources are cached by path.
+//
+// Paths are relative to the content folder and may not leave it: an
+// absolute path, a ".." segment, a backslash or a control character is
+// refused before anything touches the file system.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace pd {
+
+class ResourceLoaders {
+public:
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const std::string& fullPath, std::string* error)>;
+
+    void SetContentDir(std::string dir) { _contentDir = std::move(dir); }
+    const std::string& contentDir() const { return _contentDir; }
+
+    template <class T>
+    void Register(Loader<T> loader) {
+        _loaders[std::type_index(typeid(T))] = [loader](const std::string& p, std::string* e) -> std::shared_ptr<void> {
+            return loader(p, e);
+        };
+    }
+
+    /// The resource at `relativePath`, loaded once; nullptr with `error` set
+    /// when the path is unsafe, no loader is registered or loading fails.
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& relativePath, std::string* error) {
+        return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), relativePath, error));
+    }
+
+    /// Whether `relativePath` stays inside the content folder.
+    static bool IsSafeRelativePath(const std::string& relativePath, std::string* why);
+
+    void ClearCache() { _cache.clear(); }
+    static ResourceLoaders& Main();
+
+private:
+    std::shared_ptr<void> LoadErased(std::type_index type, const std::string& relativePath, std::string* error);
+
+    std::string _contentDir;
+    std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&, std::string*)>> _loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _cache;
+};
+
+}  // namespace pd
