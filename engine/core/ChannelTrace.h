@@ -11,6 +11,7 @@
 // AppendTraceValue(std::string&, const T&) overload in their namespace.
 
 #include <concepts>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,6 +75,18 @@ void AppendTraceValue(std::string& out, T* p)
         else
             AppendJsonString(out, p->name());
     }
+}
+
+/// Values that carry a name (template references) print it.
+template <class T>
+    requires(HasName<T> && !std::is_pointer_v<T>)
+void AppendTraceValue(std::string& out, const T& v) {
+    AppendJsonString(out, v.name());
+}
+
+template <class T>
+void AppendTraceValue(std::string& out, const std::shared_ptr<T>& p) {
+    AppendTraceValue(out, p.get());
 }
 
 template <class T>

@@ -1,0 +1,89 @@
+#include "game/stages/StagesController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/Log.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/contest/JudgesController.h"
+#include "game/stages/ContinueButton.h"
+#include "game/stages/SkipStageButton.h"
+#include "game/stages/StartGameButton.h"
+
+namespace pd {
+
+void StagesController::OnAttach() {
+    Application::SetTargetFrameRate(60);
+    Application::SetMultiTouchEnabled(false);
+
+    _currentStageId = PlayerPrefs::GetInt(kStagePrefsKey, 0);
+    if (_currentStageId < 0) {
+        // The game never writes a negative number; one would index outside
+        // the item list (the item is the stage number modulo the item count).
+        Log::Warning("StagesController: stored \"Stage\" is " + std::to_string(_currentStageId) +
+                     ", which is negative; playing stage 0");
+        _currentStageId = 0;
+    }
+
+    StartGameButton::RequestGameStart.Subscribe<&StagesController::OnGameStartRequeted>(this);
+    SkipStageButton::SkipRequested.Subscribe<&StagesController::OnSkipRequested>(this);
+    ContinueButton::RequestNextStage.Subscribe<&StagesController::OnNextStageRequested>(this);
+    JudgesController::JudgingFinished.Subscribe<&StagesController::OnJudgingFinished>(this);
+    PublisherSdk::RemoteConsentModeReady.Subscribe<&StagesController::ConsentReady>(this);
+}
+
+void StagesController::OnDetach() {
+    StartGameButton::RequestGameStart.Unsubscribe<&StagesController::OnGameStartRequeted>(this);
+    SkipStageButton::SkipRequested.Unsubscribe<&StagesController::OnSkipRequested>(this);
+    ContinueButton::RequestNextStage.Unsubscribe<&StagesController::OnNextStageRequested>(this);
+    JudgesController::JudgingFinished.Unsubscribe<&StagesController::OnJudgingFinished>(this);
+    PublisherSdk::RemoteConsentModeReady.Unsubscribe<&StagesController::ConsentReady>(this);
+}
+
+void StagesController::OnStart() { OnNextStageRequested(); }
+
+void StagesController::OnNextStageRequested() {
+    _stageResolved = false;
+    if (_stages.empty()) {
+        // Content validation rules this out; stay safe if it slips through.
+        Log::Error("StagesController: the stage list is empty; no stage can be spawned");
+        return;
+    }
+    const int last = static_cast<int>(_stages.size()) - 1;
+    StageConfig* config = _stages[static_cast<size_t>(std::min(_currentStageId, last))];
+    RequestStageSpawn.Raise(_currentStageId, config);
+    StageProgressChanged.Raise(0.0f);
+}
+
+void StagesController::OnGameStartRequeted() { StageStarted.Raise(_currentStageId); }
+
+void StagesController::OnSkipRequested() { FinishStageSuccess(); }
+
+void StagesController::OnJudgingFinished(const std::vector<bool>& results) {
+    const auto votesFor = std::count(results.begin(), results.end(), true);
+    if (votesFor > 2)
+        FinishStageSuccess();
+    else
+        FinishStageFailure();
+}
+
+void StagesController::FinishStageSuccess() {
+    if (_stageResolved) return;
+    _stageResolved = true;
+    StageFinished.Raise(_currentStageId, true);
+    // Handlers of StageFinished see the index of the stage that ended; the
+    // new number is stored only after all of them ran.
+    _currentStageId += 1;
+    PlayerPrefs::SetInt(kStagePrefsKey, _currentStageId);
+}
+
+void StagesController::FinishStageFailure() {
+    if (_stageResolved) return;
+    _stageResolved = true;
+    StageFinished.Raise(_currentStageId, false);
+}
+
+void StagesController::ConsentReady(ConsentFormType) { PublisherSdk::SetCustomConsent(ConsentType::NonPersonalized); }
+
+}  // namespace pd

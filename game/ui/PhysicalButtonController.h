@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Channel.h"
+#include "engine/input/KeyCode.h"
+
+namespace pd {
+
+class PhysicalButtonController {
+public:
+    /// A handled key went down (the back key only when the publisher SDK did not consume it).
+    static inline Channel<KeyCode> ButtonPressed{"PhysicalButtonController.ButtonPressed"};
+};
+
+}  // namespace pd
