@@ -58,6 +58,18 @@ std::string FormatFloat(float v) {
     return buf;
 }
 
+std::string FormatTuple(std::initializer_list<float> values) {
+    std::string s = "(";
+    bool first = true;
+    for (float v : values) {
+        if (!first) s += ", ";
+        first = false;
+        s += FormatFloat(v);
+    }
+    s += ')';
+    return s;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);

@@ -6,6 +6,7 @@
 // and enumeration member names convert; every other type refuses.
 
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,8 @@ std::string JsonTypeName(const Json& j);
 /// The type name of an asset ("PaintingConfig").
 std::string AssetTypeName(const ConfigAsset& a);
 std::string FormatFloat(float v);
+/// "(a, b, c)".
+std::string FormatTuple(std::initializer_list<float> values);
 /// Decimal number with optional sign, point and exponent; blanks around ignored.
 bool ParseFloatText(std::string_view text, float& out);
 bool ParseIntText(std::string_view text, int& out);
@@ -129,7 +132,7 @@ struct FieldCodec<Vec2> {
         float f[2] = {v.x, v.y};
         if (ReadFloats(j, f, 2, 0, ctx, path, "an array of 2 numbers")) v = {f[0], f[1]};
     }
-    static std::string ToText(Vec2 v) { return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ")"; }
+    static std::string ToText(Vec2 v) { return FormatTuple({v.x, v.y}); }
     static bool FromText(std::string_view, Vec2&) { return false; }
 };
 
@@ -141,9 +144,7 @@ struct FieldCodec<Vec3> {
         float f[3] = {v.x, v.y, v.z};
         if (ReadFloats(j, f, 3, 0, ctx, path, "an array of 3 numbers")) v = {f[0], f[1], f[2]};
     }
-    static std::string ToText(Vec3 v) {
-        return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";
-    }
+    static std::string ToText(Vec3 v) { return FormatTuple({v.x, v.y, v.z}); }
     static bool FromText(std::string_view, Vec3&) { return false; }
 };
 
@@ -153,9 +154,7 @@ struct FieldCodec<Color> {
     static std::string TypeName() { return "Color"; }
     /// [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
     static void FromJson(const Json& j, Color& v, LoadContext& ctx, const std::string& path);
-    static std::string ToText(const Color& c) {
-        return "(" + FormatFloat(c.r) + ", " + FormatFloat(c.g) + ", " + FormatFloat(c.b) + ", " + FormatFloat(c.a) + ")";
-    }
+    static std::string ToText(const Color& c) { return FormatTuple({c.r, c.g, c.b, c.a}); }
     static bool FromText(std::string_view, Color&) { return false; }
 };
 
@@ -255,7 +254,13 @@ struct FieldCodec<std::shared_ptr<T>> {
         v = ctx.resources ? ctx.resources->Load<T>(rel, &err) : nullptr;
         if (!v) ctx.Error(path, "cannot load \"" + rel + "\": " + (err.empty() ? "unknown error" : err));
     }
-    static std::string ToText(const std::shared_ptr<T>& v) { return v ? std::string(v->name()) : "none"; }
+    static std::string ToText(const std::shared_ptr<T>& v) {
+        if (!v) return "none";
+        if constexpr (requires { v->name(); })
+            return std::string(v->name());
+        else
+            return v->name;
+    }
     static bool FromText(std::string_view, std::shared_ptr<T>&) { return false; }
 };
 
