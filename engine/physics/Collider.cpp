@@ -1,0 +1,34 @@
+#include "engine/physics/Collider.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+
+namespace pd {
+
+bool Collider::ToLocal(const Ray& worldRay, LocalRay& out) const {
+    if (worldRay.direction == Vec3{}) return false;
+    out.localToWorld = transform().localToWorldMatrix();
+    const Vec3 cx = out.localToWorld.MultiplyVector({1, 0, 0});
+    const Vec3 cy = out.localToWorld.MultiplyVector({0, 1, 0});
+    const Vec3 cz = out.localToWorld.MultiplyVector({0, 0, 1});
+    const float det = Vec3::Dot(Vec3::Cross(cx, cy), cz);
+    if (!(std::fabs(det) > 1e-18f)) return false;  // flattened object (or NaN)
+    out.worldToLocal = out.localToWorld.Inverse();
+    out.origin = out.worldToLocal.MultiplyPoint(worldRay.origin);
+    out.direction = out.worldToLocal.MultiplyVector(worldRay.direction);
+    return true;
+}
+
+Vec3 Collider::NormalToWorld(const LocalRay& ray, Vec3 n, Vec3 worldDirection) {
+    // Row r of the inverse transpose is column r of the inverse.
+    const Mat4& inv = ray.worldToLocal;
+    Vec3 w = Vec3{inv.m[0][0] * n.x + inv.m[0][1] * n.y + inv.m[0][2] * n.z,
+                  inv.m[1][0] * n.x + inv.m[1][1] * n.y + inv.m[1][2] * n.z,
+                  inv.m[2][0] * n.x + inv.m[2][1] * n.y + inv.m[2][2] * n.z}
+                 .Normalized();
+    if (Vec3::Dot(w, worldDirection) > 0) w = -w;
+    return w;
+}
+
+}  // namespace pd

@@ -1,0 +1,43 @@
+#pragma once
+// A shape that rays can hit. Shapes are given in the object's local space
+// and follow its full transform, non-uniform scale and rotated parents
+// included (a scaled sphere is an ellipsoid).
+//
+// Rays hit surfaces they enter: a ray starting inside a sphere or box does
+// not hit it. Physics::Raycast asks every collider that is enabled and on
+// an object active in the hierarchy of the active scene.
+
+#include "engine/math/Mat4.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Component.h"
+
+namespace pd {
+
+class Collider : public Component {
+public:
+    /// Intersects `worldRay` (unit direction) with this shape up to
+    /// `maxDistance` world units. On a hit fills `hit` (collider = this) and
+    /// returns true; otherwise leaves `hit` alone. Ignores enabled/active.
+    virtual bool Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hit) const = 0;
+
+protected:
+    Collider() = default;
+    Collider(const Collider& o) : Component(o) {}
+
+    /// A world ray seen in the object's local space. The local direction is
+    /// not unit length: it is scaled so that a parameter t along it is the
+    /// world distance t along the world ray.
+    struct LocalRay {
+        Vec3 origin, direction;
+        Mat4 localToWorld, worldToLocal;
+    };
+    /// False when the transform is degenerate (a zero scale) or the ray
+    /// has no direction: such a shape cannot be hit.
+    bool ToLocal(const Ray& worldRay, LocalRay& out) const;
+    /// A local surface normal in world space (through the inverse
+    /// transpose), unit length, turned to face the ray.
+    static Vec3 NormalToWorld(const LocalRay& ray, Vec3 localNormal, Vec3 worldDirection);
+};
+
+}  // namespace pd
