@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "engine/time/Time.h"
 
@@ -50,12 +51,21 @@ void Scheduler::Cancel(Component* owner) {
 void Scheduler::RunDue() {
     if (_entries.empty()) return;
     const double now = Time::time();
-    // Move the due entries out first: calls may schedule more.
+    // Move the due entries out first: calls may schedule more. Both parts
+    // keep their order. Done in place into reused buffers: std::stable_partition
+    // would allocate a scratch buffer in every frame that has a due entry.
     _due.clear();
-    auto split = std::stable_partition(_entries.begin(), _entries.end(),
-                                       [&](const Entry& e) { return !(e.dueTime <= now + 1e-7); });
-    std::move(split, _entries.end(), std::back_inserter(_due));
-    _entries.erase(split, _entries.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        if (e.dueTime <= now + 1e-7) {
+            _due.push_back(std::move(e));
+            continue;
+        }
+        if (kept != i) _entries[kept] = std::move(e);
+        ++kept;
+    }
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
     for (auto& e : _due) {
         if (e.cancelled || (e.ownerRaw && !e.owner)) {
             if (e.routine) e.routine.destroy();

@@ -1,15 +1,33 @@
 #pragma once
+// Chooses the display item of each spawned stage — the stage number modulo
+// the item count, so items cycle in list order past the end of the stage
+// list — and announces it.
 
 #include "engine/core/Channel.h"
+#include "engine/scene/Component.h"
+#include "game/contest/DisplayConfig.h"
 
 namespace pd {
 
-class DisplayItemConfig;
+class StageConfig;
 
-class DisplayController {
+class DisplayController : public Component, public Injectable {
+    PD_COMPONENT(DisplayController)
 public:
-    /// The item chosen for the spawned stage.
     static inline Channel<DisplayItemConfig*> DisplayItemSpawnRequested{"DisplayController.DisplayItemSpawnRequested"};
+
+    void DeclareInjections(Injector& injector) override { injector.Field("_config", _config); }
+    void OnStageSpawned(int stageId, StageConfig* stageConfig);
+
+    DisplayItemConfig* currentDisplayItem() const { return _currentDisplayItem; }
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
+
+private:
+    DisplayConfig* _config = nullptr;
+    DisplayItemConfig* _currentDisplayItem = nullptr;
 };
 
 }  // namespace pd

@@ -1,14 +1,30 @@
 #pragma once
+// Turns the primary pointer into drag vectors: every tick the pointer is
+// held, except the tick it went down, OnDrag is raised with the movement
+// since the last tick divided by the screen height (so the vector is in
+// screen heights and isotropic), also when it is (0, 0).
 
 #include "engine/core/Channel.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "game/painting/InputConfig.h"
 
 namespace pd {
 
-class InputController {
+class InputController : public Component, public Injectable {
+    PD_COMPONENT(InputController)
 public:
-    /// Pointer movement since the last tick in screen heights, every held tick but the one it went down.
     static inline Channel<Vec2> OnDrag{"InputController.OnDrag", ChannelKind::PerTick};
+
+    void DeclareInjections(Injector& injector) override { injector.Field("_config", _config); }
+
+protected:
+    void OnTick() override;
+
+private:
+    InputConfig* _config = nullptr;  // injected; not read
+    /// Pointer position (pixels) on the last tick it was pressed or held; z is 0.
+    Vec3 _previousMousePosition{};
 };
 
 }  // namespace pd

@@ -1,15 +1,36 @@
 #pragma once
+// Gives every stage a fresh, blank player canvas: on each stage spawn the
+// previous canvas is destroyed and a new one is made from the canvas
+// template as a child of this object, then announced.
 
 #include "engine/core/Channel.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/painting/PaintableCanvasView.h"
+#include "game/painting/PaintingConfig.h"
 
 namespace pd {
 
-class PaintableCanvasView;
+class StageConfig;
 
-class PaintingCanvasSpawnerView {
+class PaintingCanvasSpawnerView : public Component, public Injectable {
+    PD_COMPONENT(PaintingCanvasSpawnerView)
 public:
-    /// A fresh player canvas exists.
     static inline Channel<PaintableCanvasView*> CanvasSpawned{"PaintingCanvasSpawnerView.CanvasSpawned"};
+
+    void DeclareInjections(Injector& injector) override { injector.Field("config", config); }
+    void OnStageSpawnRequested(int stageId, StageConfig* stageConfig);
+
+    PaintableCanvasView* spawnedCanvas() const { return _spawnedCanvas.get(); }
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
+
+private:
+    PaintingConfig* config = nullptr;
+    Transform* _transformCached = nullptr;
+    Handle<PaintableCanvasView> _spawnedCanvas;
 };
 
 }  // namespace pd

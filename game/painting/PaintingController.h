@@ -1,23 +1,62 @@
 #pragma once
+// Forwards drags as tool-move requests, runs the hold-to-paint timer that
+// switches painting on and off, applies colour selections to the paint
+// decal, preselects each display item's first colour, and turns a finish
+// request into PaintingFinished. It never looks at the phase of the stage.
+//
+// Hold-to-paint: the timer rises by dt / paintActivateDelay while the
+// pointer is held and falls twice as fast otherwise, clamped to [0, 1];
+// painting is on exactly while the timer is 1.
 
 #include "engine/core/Channel.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "game/contest/DisplayItemConfig.h"
+#include "game/painting/PaintingConfig.h"
 
 namespace pd {
 
-class PaintingController {
+class PaintDecal;
+
+class PaintingController : public Component, public Injectable {
+    PD_COMPONENT(PaintingController)
 public:
-    /// The drag, forwarded on each OnDrag.
+    /// The drag vector, unchanged, once per OnDrag.
     static inline Channel<Vec2> ToolMoveRequested{"PaintingController.ToolMoveRequested", ChannelKind::PerTick};
-    /// Hold-to-paint progress 0 to 1, every tick.
+    /// The hold-to-paint timer (0..1), every tick.
     static inline Channel<float> PaintingReadyChanged{"PaintingController.PaintingReadyChanged", ChannelKind::PerTick};
-    /// Painting switched on or off.
+    /// Painting switched on or off (only on a change).
     static inline Channel<bool> IsPaintingChanged{"PaintingController.IsPaintingChanged"};
-    /// The selected colour, on every selection.
+    /// The selected colour's `color`, on every selection (also a repeated one).
     static inline Channel<Color> ColorChanged{"PaintingController.ColorChanged"};
     /// On every finish request.
     static inline Channel<> PaintingFinished{"PaintingController.PaintingFinished"};
+
+    void DeclareInjections(Injector& injector) override { injector.Field("_config", _config); }
+
+    void OnDrag(Vec2 dragVector);
+    void OnColorSelectRequested(PaintColorConfig* colorConfig);
+    void OnItemSpawned(DisplayItemConfig* itemConfig);
+    void OnPaintingFinishedRequested();
+
+    float paintDelayTimer() const { return _paintDelayTimer; }
+    bool isPainting() const { return _isPainting; }
+    const PaintColorConfig* currentColor() const { return _currentColor; }
+
+protected:
+    void OnAttach() override;
+    void OnTick() override { HandleDelayedPainting(); }
+    void OnDetach() override;
+
+private:
+    void HandleDelayedPainting();
+
+    PaintingConfig* _config = nullptr;
+    PaintDecal* _paintDecal = nullptr;  // first on this object or its descendants
+    float _paintDelayTimer = 0;
+    bool _isPainting = false;
+    PaintColorConfig* _currentColor = nullptr;
 };
 
 }  // namespace pd

@@ -1,13 +1,35 @@
 #pragma once
+// Asks for the next stage. The button is dead for one second each time its
+// window opens (and for the first second of the scene): a click counts only
+// once the guard timer has run out.
 
 #include "engine/core/Channel.h"
+#include "game/ui/ClickRelay.h"
 
 namespace pd {
 
-class ContinueButton {
+class Window;
+
+class ContinueButton : public ClickRelay {
+    PD_COMPONENT(ContinueButton)
 public:
-    /// Raised on click: asks for the next stage once the stage-finished screen's guard time has run out.
     static inline Channel<> RequestNextStage{"ContinueButton.RequestNextStage"};
+
+    ContinueButton() = default;
+    void OnButtonClicked() override;
+    void OnWindowOpened() { _interactiveTimer = 1; }
+
+    float interactiveTimer() const { return _interactiveTimer; }
+
+protected:
+    void OnAttach() override;
+    /// The guard falls by the frame's delta time, unclamped.
+    void OnTick() override;
+    void OnDetach() override;
+
+private:
+    Window* _parentWindow = nullptr;
+    float _interactiveTimer = 1;
 };
 
 }  // namespace pd

@@ -1,13 +1,18 @@
 #pragma once
+// Resolves the current stage as won.
 
 #include "engine/core/Channel.h"
+#include "game/ui/ClickRelay.h"
 
 namespace pd {
 
-class SkipStageButton {
+class SkipStageButton : public ClickRelay {
+    PD_COMPONENT(SkipStageButton)
 public:
-    /// Raised on click: asks the stage controller to resolve the current stage as won.
     static inline Channel<> SkipRequested{"SkipStageButton.SkipRequested"};
+
+    SkipStageButton() = default;
+    void OnButtonClicked() override { SkipRequested.Raise(); }
 };
 
 }  // namespace pd

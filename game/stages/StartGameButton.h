@@ -1,13 +1,18 @@
 #pragma once
+// Starts the spawned stage.
 
 #include "engine/core/Channel.h"
+#include "game/ui/ClickRelay.h"
 
 namespace pd {
 
-class StartGameButton {
+class StartGameButton : public ClickRelay {
+    PD_COMPONENT(StartGameButton)
 public:
-    /// Raised on click: asks the stage controller to start the spawned stage.
     static inline Channel<> RequestGameStart{"StartGameButton.RequestGameStart"};
+
+    StartGameButton() = default;
+    void OnButtonClicked() override { RequestGameStart.Raise(); }
 };
 
 }  // namespace pd

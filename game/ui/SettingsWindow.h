@@ -1,13 +1,26 @@
 #pragma once
+// The settings pop-up: opens on the settings button's request (closing is
+// its close button's or the back key's business) and announces on
+// RequestInputBlock whenever it opens (true) or closes (false), whatever
+// caused it — the hook for blocking gameplay input while settings show.
 
 #include "engine/core/Channel.h"
+#include "game/ui/ScreenAdapter.h"
 
 namespace pd {
 
-class SettingsWindow {
+class SettingsWindow : public ScreenAdapter {
+    PD_COMPONENT(SettingsWindow)
 public:
-    /// True when the settings window opens, false when it closes; the hook for blocking gameplay input.
     static inline Channel<bool> RequestInputBlock{"SettingsWindow.RequestInputBlock"};
+
+    void OnWindowOpened();
+    void OnWindowClosed();
+    void OnSettingsWindowRequested();
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
 };
 
 }  // namespace pd

@@ -127,7 +127,8 @@ public:
     /// The description of a ConfigInstaller<Config> type named `name`.
     template <class Self>
     static TypeDescription Describe(const char* name) {
-        return TypeDescription::Of<Self>(name).Field("config", &Self::config, {Bounds::Required<Config>()}).Build();
+        Config* Self::*member = &Self::config;
+        return TypeDescription::Of<Self>(name).Field("config", member, {Bounds::Required<Config>()}).Build();
     }
 };
 

@@ -1,0 +1,296 @@
+#include "apps/paintduel/CommandLine.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "apps/paintduel/StrictNumber.h"
+#include "engine/time/Time.h"
+
+#ifndef PD_SOURCE_CONTENT_DIR
+#define PD_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace pd {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: paintduel [options]\n"
+    "  --headless            no window; fixed delta time\n"
+    "  --dt S                seconds per frame (default 1/60; above 0, at most 1/3)\n"
+    "  --frames N            stop after N frames\n"
+    "  --seconds S           stop after S seconds of game time\n"
+    "  --seed N              seed the shared random generator\n"
+    "  --prefs FILE          the preferences file to use\n"
+    "  --content DIR         the content folder\n"
+    "  --script FILE         play an input script\n"
+    "  --trace FILE          write one JSON line per channel raise\n"
+    "  --trace-all           also trace the per-tick channels\n"
+    "  --analytics FILE      write one JSON line per analytics event\n"
+    "  --remote-config FILE  remote values and fetch behaviour of the SDK\n"
+    "  --log FILE            copy the log to a file\n"
+    "  --autoplay N          the built-in player plays N stages\n"
+    "  --screen WxH          screen size in pixels (default 720x1280)\n"
+    "  --screenshot FILE     write a PNG of the last frame at exit\n"
+    "  --help                print this text\n"
+    "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+/// Empty when `path` can be read, else the reason.
+std::string CheckReadable(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "\"" + path + "\" is a folder, not a file";
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "cannot read \"" + path + "\": " + std::strerror(errno);
+    std::fclose(f);
+    return {};
+}
+
+/// Empty when `path` can be written (an existing writable file, or a new
+/// file in an existing writable folder), else the reason. Creates nothing.
+std::string CheckWritable(const std::string& path) {
+    if (path.empty()) return "needs a file name";
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "\"" + path + "\" is a folder, not a file";
+    if (fs::exists(path, ec)) {
+        if (::access(path.c_str(), W_OK) != 0) return "cannot write \"" + path + "\": " + std::strerror(errno);
+        return {};
+    }
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    if (!fs::is_directory(parent, ec))
+        return "cannot write \"" + path + "\": folder \"" + parent.string() + "\" does not exist";
+    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write \"" + path + "\": " + std::strerror(errno);
+    return {};
+}
+
+enum class Flag {
+    Headless,
+    Dt,
+    Frames,
+    Seconds,
+    Seed,
+    Prefs,
+    Content,
+    Script,
+    Trace,
+    TraceAll,
+    Analytics,
+    RemoteConfig,
+    Log,
+    Autoplay,
+    Screen,
+    Screenshot,
+    Help,
+};
+
+struct FlagInfo {
+    std::string_view name;
+    Flag flag;
+    bool takesValue;
+};
+
+constexpr FlagInfo kFlags[] = {
+    {"--headless", Flag::Headless, false},
+    {"--dt", Flag::Dt, true},
+    {"--frames", Flag::Frames, true},
+    {"--seconds", Flag::Seconds, true},
+    {"--seed", Flag::Seed, true},
+    {"--prefs", Flag::Prefs, true},
+    {"--content", Flag::Content, true},
+    {"--script", Flag::Script, true},
+    {"--trace", Flag::Trace, true},
+    {"--trace-all", Flag::TraceAll, false},
+    {"--analytics", Flag::Analytics, true},
+    {"--remote-config", Flag::RemoteConfig, true},
+    {"--log", Flag::Log, true},
+    {"--autoplay", Flag::Autoplay, true},
+    {"--screen", Flag::Screen, true},
+    {"--screenshot", Flag::Screenshot, true},
+    {"--help", Flag::Help, false},
+    {"-h", Flag::Help, false},
+};
+
+/// Applies one flag with its value; returns the problem (without the flag name) or empty.
+std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
+    switch (flag) {
+        case Flag::Headless:
+            o.headless = true;
+            return {};
+        case Flag::TraceAll:
+            o.traceAll = true;
+            return {};
+        case Flag::Help:
+            return {};  // handled by Parse
+        case Flag::Dt: {
+            auto v = ParseStrictDouble(value);
+            if (!v) return "needs a number of seconds, got " + Quoted(value);
+            // Checked as the float the loop uses: 1e-300 is above 0 only as a double.
+            const float dt = static_cast<float>(*v);
+            if (!(dt > 0) || dt > Time::kMaxDeltaTime)
+                return "must be above 0 and at most 1/3 second, got " + Quoted(value);
+            o.deltaTime = dt;
+            return {};
+        }
+        case Flag::Frames: {
+            auto v = ParseStrictInteger<long>(value);
+            if (!v) return "needs a whole number of frames, got " + Quoted(value);
+            if (*v < 0) return "must not be negative, got " + Quoted(value);
+            o.frames = *v;
+            return {};
+        }
+        case Flag::Seconds: {
+            auto v = ParseStrictDouble(value);
+            if (!v) return "needs a number of seconds, got " + Quoted(value);
+            if (*v < 0) return "must not be negative, got " + Quoted(value);
+            o.seconds = *v;
+            return {};
+        }
+        case Flag::Seed: {
+            auto v = ParseStrictInteger<uint64_t>(value);
+            if (!v) return "needs a whole number from 0 to 18446744073709551615, got " + Quoted(value);
+            o.seed = *v;
+            return {};
+        }
+        case Flag::Autoplay: {
+            auto v = ParseStrictInteger<int>(value);
+            if (!v) return "needs a whole number of stages, got " + Quoted(value);
+            if (*v < 1) return "needs at least 1 stage, got " + Quoted(value);
+            o.autoplayStages = *v;
+            return {};
+        }
+        case Flag::Screen: {
+            const size_t x = value.find_first_of("xX");
+            std::optional<int> w, h;
+            if (x != std::string::npos) {
+                w = ParseStrictInteger<int>(std::string_view(value).substr(0, x));
+                h = ParseStrictInteger<int>(std::string_view(value).substr(x + 1));
+            }
+            if (!w || !h) return "needs WIDTHxHEIGHT in pixels (such as 720x1280), got " + Quoted(value);
+            if (*w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+                return "width and height must be from 1 to 16384, got " + Quoted(value);
+            o.screenWidth = *w;
+            o.screenHeight = *h;
+            return {};
+        }
+        case Flag::Prefs:
+            if (value.empty()) return "needs a file name";
+            o.prefsPath = value;
+            return {};
+        case Flag::Content: {
+            std::error_code ec;
+            if (!fs::is_directory(value, ec)) return "no such folder " + Quoted(value);
+            o.contentDir = value;
+            return {};
+        }
+        case Flag::Script:
+            if (auto why = CheckReadable(value); !why.empty()) return why;
+            o.scriptPath = value;
+            return {};
+        case Flag::RemoteConfig:
+            if (auto why = CheckReadable(value); !why.empty()) return why;
+            o.remoteConfigPath = value;
+            return {};
+        case Flag::Trace:
+            if (auto why = CheckWritable(value); !why.empty()) return why;
+            o.tracePath = value;
+            return {};
+        case Flag::Analytics:
+            if (auto why = CheckWritable(value); !why.empty()) return why;
+            o.analyticsPath = value;
+            return {};
+        case Flag::Log:
+            if (auto why = CheckWritable(value); !why.empty()) return why;
+            o.logPath = value;
+            return {};
+        case Flag::Screenshot:
+            if (auto why = CheckWritable(value); !why.empty()) return why;
+            o.screenshotPath = value;
+            return {};
+    }
+    return {};
+}
+
+CommandLine::Result UsageError(std::string error) {
+    CommandLine::Result r;
+    r.action = CommandLine::Result::Action::Exit;
+    r.exitCode = 2;
+    r.error = std::move(error);
+    return r;
+}
+
+}  // namespace
+
+const char* CommandLine::UsageText() { return kUsage; }
+
+std::string CommandLine::ExitMessage(const Result& result) {
+    if (result.error.empty()) return kUsage;
+    return "paintduel: " + result.error + "\n\n" + kUsage;
+}
+
+std::string CommandLine::DefaultContentDir() {
+    if (const char* env = std::getenv("PD_CONTENT_DIR"); env && *env) return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = exe.parent_path() / ".." / "share" / "paintduel" / "content";
+        if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
+    }
+    return PD_SOURCE_CONTENT_DIR;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result result;
+    RunOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const size_t eq = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string_view name = std::string_view(arg).substr(0, eq);
+        const FlagInfo* info = nullptr;
+        for (const FlagInfo& f : kFlags)
+            if (f.name == name) info = &f;
+        if (!info) {
+            if (arg.rfind("-", 0) == 0) return UsageError("unknown flag " + Quoted(name));
+            return UsageError("unexpected argument " + Quoted(arg));
+        }
+        std::string value;
+        if (eq != std::string::npos) {
+            if (!info->takesValue) return UsageError(std::string(name) + ": takes no value");
+            value = arg.substr(eq + 1);
+        } else if (info->takesValue) {
+            if (i + 1 >= args.size()) return UsageError(std::string(name) + ": missing value");
+            value = args[++i];
+        }
+        if (info->flag == Flag::Help) {
+            Result r;
+            r.action = Result::Action::Exit;
+            r.exitCode = 0;
+            return r;
+        }
+        if (std::string why = Apply(info->flag, value, o); !why.empty())
+            return UsageError(std::string(name) + ": " + why);
+    }
+    if (o.autoplayStages && !o.scriptPath.empty())
+        return UsageError("--autoplay: cannot be combined with --script (both drive the input)");
+    if (o.contentDir.empty()) o.contentDir = DefaultContentDir();
+    return result;
+}
+
+}  // namespace pd

@@ -1,0 +1,199 @@
+#include "apps/paintduel/HeadlessRunner.h"
+
+#include <signal.h>
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <random>
+
+#include "apps/paintduel/Autoplay.h"
+#include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/TraceFileSink.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Log.h"
+#include "engine/app/Random.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/Screen.h"
+#include "engine/core/ChannelTrace.h"
+#include "engine/prefs/FilePreferencesStore.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/EventSystem.h"
+#include "game/scenes/GameBoot.h"
+
+namespace pd {
+
+namespace {
+
+volatile sig_atomic_t g_stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+/// SIGINT and SIGTERM end the run after the current frame, so the trace,
+/// the log and the preferences are left complete.
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = &OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &_oldInt);
+        ::sigaction(SIGTERM, &action, &_oldTerm);
+    }
+    ~StopSignals() {
+        ::sigaction(SIGINT, &_oldInt, nullptr);
+        ::sigaction(SIGTERM, &_oldTerm, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction _oldInt {
+    }, _oldTerm{};
+};
+
+/// Undoes the global hooks of a run, also when it ends by an exception.
+struct GlobalsGuard {
+    ~GlobalsGuard() {
+        ChannelTrace::Uninstall();
+        PlayerPrefs::Use(nullptr);
+    }
+};
+
+}  // namespace
+
+int HeadlessRunner::Run() {
+    _framesRun = 0;
+
+    // 1. Everything that can be refused is checked before anything runs.
+    std::unique_ptr<ScriptPlayer> player;
+    if (!_options.scriptPath.empty()) {
+        std::vector<std::string> errors;
+        std::optional<InputScript> script = InputScript::Load(_options.scriptPath, &errors);
+        if (!script) {
+            for (const auto& e : errors) std::fprintf(stderr, "paintduel: %s\n", e.c_str());
+            return 2;
+        }
+        player = std::make_unique<ScriptPlayer>(std::move(*script), _options.deltaTime);
+        if (_screenshot) player->SetScreenshotHook(_screenshot);
+    }
+    std::unique_ptr<TraceFileSink> trace;
+    if (!_options.tracePath.empty()) {
+        trace = std::make_unique<TraceFileSink>(_options.tracePath);
+        if (!trace->ok()) {
+            std::fprintf(stderr, "paintduel: --trace: %s\n", trace->error().c_str());
+            return 2;
+        }
+        TraceFileSink::EmergencyFlushOnCrash();
+    }
+    std::unique_ptr<FileLogSink> logFile;
+    if (!_options.logPath.empty()) {
+        logFile = std::make_unique<FileLogSink>(_options.logPath);
+        if (!logFile->ok()) {
+            std::fprintf(stderr, "paintduel: --log: cannot write \"%s\"\n", _options.logPath.c_str());
+            return 2;
+        }
+    }
+
+    // 2. Services of the run.
+    StderrLogSink stderrLog;
+    ScopedLogSink stderrScope(stderrLog);
+    std::optional<ScopedLogSink> fileScope;
+    if (logFile) fileScope.emplace(*logFile);
+    if (!_options.headless) Log::Info("paintduel: no window backend in this build; running headless");
+
+    // Declared before the engine so they outlive it: the engine's end
+    // unloads the scene, whose components may still write preferences.
+    GlobalsGuard globals;
+    StopSignals stopSignals;
+    FilePreferencesStore prefs(_options.prefsPath.empty() ? FilePreferencesStore::DefaultPath() : _options.prefsPath);
+    PlayerPrefs::Use(&prefs);
+    EventSystem eventSystem;
+    Engine engine;
+    engine.AddSystem(&eventSystem);
+
+    uint64_t seed = 0;
+    if (_options.seed) {
+        seed = *_options.seed;
+    } else {
+        std::random_device entropy;
+        seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
+        Log::Info("paintduel: random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+                  " repeats this run)");
+    }
+    Random::Seed(seed);
+    Screen::SetSize(_options.screenWidth, _options.screenHeight);
+    if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
+
+    // 3. The game and its first scene.
+    GameOptions game;
+    game.contentDir = _options.contentDir;
+    game.remoteConfigPath = _options.remoteConfigPath;
+    game.analyticsPath = _options.analyticsPath;
+    game.headless = true;
+    if (BootGame(game) == 3) {
+        ShutdownGame();
+        return 3;
+    }
+    SceneManager::ApplyPendingLoad();
+
+    std::unique_ptr<InputSource> autoplay;
+    if (_options.autoplayStages) autoplay = MakeAutoplay(*_options.autoplayStages);
+    if (player)
+        engine.SetInputSource(player.get());
+    else
+        engine.SetInputSource(autoplay.get());
+
+    // 4. The frames.
+    int code = RunFrames(player.get());
+
+    // 5. The end.
+    if (!_options.screenshotPath.empty()) {
+        if (_screenshot)
+            _screenshot(_options.screenshotPath);
+        else
+            Log::Warning("--screenshot " + _options.screenshotPath + ": no renderer in this run; not written");
+    }
+    engine.SetInputSource(nullptr);
+    SceneManager::UnloadActive();
+    ShutdownGame();
+    if (trace) trace->Flush();
+    return code;
+}
+
+int HeadlessRunner::RunFrames(ScriptPlayer* player) {
+    const float dt = _options.deltaTime;
+    long limit = std::numeric_limits<long>::max();
+    if (_options.frames) limit = std::min(limit, *_options.frames);
+    if (_options.seconds) limit = std::min(limit, ScriptPlayer::FramesFor(*_options.seconds, dt));
+    const bool bounded = _options.frames || _options.seconds;
+    const bool endsWithScript = player && !bounded && !_options.autoplayStages;
+    const bool capped = !bounded && !endsWithScript;
+    if (capped) limit = ScriptPlayer::FramesFor(kDefaultCapSeconds, dt);
+
+    while (true) {
+        if (g_stopSignal) {
+            Log::Warning("paintduel: stopped by signal " + std::to_string(g_stopSignal) + " after frame " +
+                         std::to_string(_framesRun));
+            return 1;
+        }
+        if (Application::quitRequested()) return Application::exitCode();
+        if (_framesRun >= limit) {
+            if (capped)
+                Log::Info("paintduel: stopped after " + std::to_string(static_cast<int>(kDefaultCapSeconds)) +
+                          " s of game time; pass --frames or --seconds for a longer run");
+            return 0;
+        }
+        if (player) {
+            player->Prepare();
+            if (player->failed()) return 1;
+            if (player->quitRequested()) return 0;
+            if (endsWithScript && player->finished()) return 0;
+        }
+        Engine::Current()->Frame(dt);
+        ++_framesRun;
+    }
+}
+
+}  // namespace pd

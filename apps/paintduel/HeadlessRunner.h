@@ -1,0 +1,55 @@
+#pragma once
+// One headless run of the game: no window, a fixed delta time, input from a
+// script (or the built-in player), a trace and a log file where asked.
+//
+// Run() in order:
+//   1. parses the script (any malformed line: messages on stderr, exit 2);
+//      opens the trace and log files (exit 2 when one cannot be written)
+//   2. log sinks: stderr always, plus --log; the engine; the shared random
+//      generator seeded from --seed, else from entropy (the seed is logged);
+//      the screen size; the preferences file (--prefs, else the default
+//      path); the event system that delivers clicks; the trace
+//   3. boots the game and loads its first scene before the first frame
+//   4. runs frames of --dt seconds until the first of: a script quit,
+//      Application::Quit(), --frames or --seconds reached, the end of the
+//      script (only when neither limit nor --autoplay is given), a click
+//      that finds nothing, SIGINT/SIGTERM, or, when nothing else bounds the
+//      run, kDefaultCapSeconds of game time
+//   5. writes the screenshot where a hook is set, unloads the scene, shuts
+//      the game down, flushes the trace
+//
+// Exit code: 0 done; 2 script or output error; 3 content error at boot or
+// a scene that failed to build; Application::exitCode() when the game quit;
+// 1 when a click found nothing or a signal stopped the run.
+
+#include "apps/paintduel/RunOptions.h"
+#include "apps/paintduel/ScriptPlayer.h"
+
+namespace pd {
+
+class HeadlessRunner {
+public:
+    /// Game time after which a run with no other bound stops.
+    static constexpr double kDefaultCapSeconds = 60.0;
+
+    explicit HeadlessRunner(RunOptions options) : _options(std::move(options)) {}
+
+    /// Saves a frame to a file (the offscreen renderer, where there is one):
+    /// used by the script's screenshot command and --screenshot at exit.
+    void SetScreenshotHook(ScriptPlayer::ScreenshotHook hook) { _screenshot = std::move(hook); }
+
+    /// Runs the game; returns the process exit code.
+    int Run();
+
+    /// Frames run by the last Run().
+    long framesRun() const { return _framesRun; }
+
+private:
+    int RunFrames(ScriptPlayer* player);
+
+    RunOptions _options;
+    ScriptPlayer::ScreenshotHook _screenshot;
+    long _framesRun = 0;
+};
+
+}  // namespace pd

@@ -1,0 +1,272 @@
+#include "apps/paintduel/InputScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "apps/paintduel/StrictNumber.h"
+
+namespace pd {
+
+namespace {
+
+using Type = ScriptCommand::Type;
+
+struct NamedType {
+    std::string_view name;
+    Type type;
+};
+// pref's three forms share one script name; CommandName picks "pref".
+constexpr NamedType kCommands[] = {
+    {"wait", Type::Wait},
+    {"frames", Type::Frames},
+    {"down", Type::Down},
+    {"move", Type::Move},
+    {"up", Type::Up},
+    {"tap", Type::Tap},
+    {"drag", Type::Drag},
+    {"key", Type::Key},
+    {"click", Type::Click},
+    {"pref", Type::PrefInt},
+    {"screenshot", Type::Screenshot},
+    {"quit", Type::Quit},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+/// Splits a line into arguments, dropping a comment. Returns the problem or empty.
+std::string Tokenize(std::string_view line, std::vector<std::string>& out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        std::string token;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+                token += c;
+            }
+            if (!closed) return "unterminated quote";
+            if (i < line.size() && !IsBlank(line[i]) && line[i] != '#')
+                return "a quoted argument must be followed by a blank";
+        } else {
+            while (i < line.size() && !IsBlank(line[i]) && line[i] != '#') token += line[i++];
+        }
+        out.push_back(std::move(token));
+    }
+    return {};
+}
+
+/// Bound on coordinates and durations, far beyond any screen or run, so
+/// every value fits a float.
+constexpr double kLargest = 1e9;
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+/// Parses one command from its arguments (args[0] is the command); returns the problem or empty.
+std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c) {
+    const std::string& name = args[0];
+    const int given = static_cast<int>(args.size()) - 1;
+    const NamedType* found = nullptr;
+    for (const auto& n : kCommands)
+        if (n.name == name) found = &n;
+    if (!found) return "unknown command " + Quoted(name);
+    c.type = found->type;
+
+    // Reads `count` numbers from args[first...] into `out`.
+    auto numbers = [&](int count, int first, double* out) -> std::string {
+        if (given != first - 1 + count)
+            return name + " needs " + std::to_string(count) + (count == 1 ? " number" : " numbers") + ", got " +
+                   std::to_string(given);
+        for (int k = 0; k < count; ++k) {
+            const std::string& arg = args[static_cast<size_t>(first + k)];
+            auto v = ParseStrictDouble(arg);
+            if (!v) return name + ": " + Quoted(arg) + " is not a number";
+            if (std::fabs(*v) > kLargest) return name + ": " + arg + " is out of range";
+            out[k] = *v;
+        }
+        return {};
+    };
+    auto noArguments = [&]() -> std::string {
+        if (given != 0) return name + " takes no arguments, got " + std::to_string(given);
+        return {};
+    };
+    auto oneWord = [&](const char* what) -> std::string {
+        if (given != 1) return name + " needs 1 " + what + ", got " + std::to_string(given);
+        return {};
+    };
+
+    double v[5] = {};
+    switch (c.type) {
+        case Type::Wait:
+            if (auto e = numbers(1, 1, v); !e.empty()) return e;
+            if (v[0] < 0) return "wait: the duration must not be negative, got " + args[1];
+            c.seconds = v[0];
+            return {};
+        case Type::Frames: {
+            if (given != 1) return "frames needs 1 number, got " + std::to_string(given);
+            auto n = ParseStrictInteger<long>(args[1]);
+            if (!n) return "frames: " + Quoted(args[1]) + " is not a whole number";
+            if (*n < 0) return "frames: the count must not be negative, got " + args[1];
+            c.frames = *n;
+            return {};
+        }
+        case Type::Down:
+        case Type::Move:
+        case Type::Tap:
+            if (auto e = numbers(2, 1, v); !e.empty()) return e;
+            c.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+            return {};
+        case Type::Drag:
+            if (auto e = numbers(5, 1, v); !e.empty()) return e;
+            if (v[4] < 0) return "drag: the duration must not be negative, got " + args[5];
+            c.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+            c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+            c.seconds = v[4];
+            return {};
+        case Type::Up:
+        case Type::Quit:
+            return noArguments();
+        case Type::Key: {
+            if (auto e = oneWord("key name"); !e.empty()) return e;
+            auto k = ParseKeyCode(args[1]);
+            if (!k || *k == KeyCode::None) return "key: unknown key " + Quoted(args[1]);
+            c.key = *k;
+            return {};
+        }
+        case Type::Click:
+            if (auto e = oneWord("object name"); !e.empty()) return e;
+            if (args[1].empty()) return "click: the object name is empty";
+            c.name = args[1];
+            return {};
+        case Type::Screenshot:
+            if (auto e = oneWord("file name"); !e.empty()) return e;
+            if (args[1].empty()) return "screenshot: the file name is empty";
+            c.name = args[1];
+            return {};
+        case Type::PrefInt:
+        case Type::PrefString:
+        case Type::PrefDelete: {
+            const std::string kind = given >= 1 ? args[1] : "";
+            if (kind == "delete") {
+                c.type = Type::PrefDelete;
+                if (given != 2) return "pref delete needs 1 key, got " + std::to_string(given - 1);
+            } else if (kind == "int" || kind == "string") {
+                c.type = kind == "int" ? Type::PrefInt : Type::PrefString;
+                if (given != 3)
+                    return "pref " + kind + " needs a key and a value, got " + std::to_string(given - 1) + " arguments";
+            } else {
+                return "pref needs int, string or delete, got " + (given >= 1 ? Quoted(kind) : std::string("nothing"));
+            }
+            if (args[2].empty()) return "pref: the key is empty";
+            c.name = args[2];
+            if (c.type == Type::PrefInt) {
+                auto n = ParseStrictInteger<int>(args[3]);
+                if (!n) return "pref int: " + Quoted(args[3]) + " is not a whole number";
+                c.intValue = *n;
+            } else if (c.type == Type::PrefString) {
+                c.text = args[3];
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view InputScript::CommandName(ScriptCommand::Type type) {
+    if (type == Type::PrefString || type == Type::PrefDelete) return "pref";
+    for (const auto& n : kCommands)
+        if (n.type == type) return n.name;
+    return "?";
+}
+
+std::string InputScript::Where(const ScriptCommand& command) const {
+    return _fileName + ":" + std::to_string(command.line);
+}
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& fileName,
+                                              std::vector<std::string>* errors) {
+    InputScript script;
+    script._fileName = fileName;
+    bool ok = true;
+    auto fail = [&](int line, const std::string& problem) {
+        ok = false;
+        if (errors) errors->push_back(fileName + ":" + std::to_string(line) + ": " + problem);
+    };
+
+    // The pointer state through the script, so that a move without a down
+    // (or a down while held) is caught before the run.
+    int heldSince = 0;  // line of the down that holds the pointer, 0 when up
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (end == text.size() && line.empty()) break;
+
+        std::vector<std::string> args;
+        if (std::string e = Tokenize(line, args); !e.empty()) {
+            fail(lineNumber, e);
+            continue;
+        }
+        if (args.empty()) continue;
+        ScriptCommand c;
+        c.line = lineNumber;
+        if (std::string e = ParseCommand(args, c); !e.empty()) {
+            fail(lineNumber, e);
+            continue;
+        }
+        const std::string_view name = CommandName(c.type);
+        switch (c.type) {
+            case Type::Down:
+            case Type::Tap:
+            case Type::Drag:
+            case Type::Click:
+                if (heldSince)
+                    fail(lineNumber, std::string(name) + " while the pointer is down (since line " +
+                                         std::to_string(heldSince) + "); add an up first");
+                if (c.type == Type::Down) heldSince = lineNumber;
+                break;
+            case Type::Move:
+            case Type::Up:
+                if (!heldSince) fail(lineNumber, std::string(name) + " needs the pointer down; add a down first");
+                if (c.type == Type::Up) heldSince = 0;
+                break;
+            default:
+                break;
+        }
+        script._commands.push_back(std::move(c));
+    }
+    if (!ok) return std::nullopt;
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::vector<std::string>* errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errors) errors->push_back(path + ": cannot read the script: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, errors);
+}
+
+}  // namespace pd

@@ -1,0 +1,49 @@
+#pragma once
+// Everything the command line decides about one run of the game.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pd {
+
+struct RunOptions {
+    /// --headless: no window, fixed delta time. Without it the desktop backend
+    /// is asked first; where there is none the run goes on headless.
+    bool headless = false;
+    /// --dt: seconds per frame, above 0 and at most 1/3 (the engine's cap).
+    float deltaTime = 1.0f / 60.0f;
+    /// --frames: stop after this many frames (0 or more).
+    std::optional<long> frames;
+    /// --seconds: stop after this much game time (0 or more).
+    std::optional<double> seconds;
+    /// --seed: seeds the shared random generator; none seeds from entropy.
+    std::optional<uint64_t> seed;
+    /// --prefs: the preferences file; empty uses the store's default path.
+    std::string prefsPath;
+    /// The content folder: --content, else $PD_CONTENT_DIR, else the
+    /// installed share/paintduel/content next to the executable, else the
+    /// source tree's content/. Always filled in by the parser.
+    std::string contentDir;
+    /// --script: the input script (readable when parsing succeeded).
+    std::string scriptPath;
+    /// --trace: one JSON line per channel raise; empty for no trace.
+    std::string tracePath;
+    /// --trace-all: the trace also carries the per-tick channels.
+    bool traceAll = false;
+    /// --analytics: one JSON line per analytics event; written by the game.
+    std::string analyticsPath;
+    /// --remote-config: remote values and fetch behaviour of the SDK stand-in.
+    std::string remoteConfigPath;
+    /// --log: a copy of the log.
+    std::string logPath;
+    /// --autoplay: the built-in player plays this many stages (1 or more).
+    std::optional<int> autoplayStages;
+    /// --screen WxH, in pixels.
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    /// --screenshot: a PNG of the last frame, written at exit where a renderer exists.
+    std::string screenshotPath;
+};
+
+}  // namespace pd

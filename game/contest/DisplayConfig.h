@@ -1,0 +1,23 @@
+#pragma once
+// The display items in the order stages use them (the stage number modulo
+// the item count picks one).
+
+#include <vector>
+
+#include "game/contest/DisplayItemConfig.h"
+#include "packages/di/DiContainer.h"
+
+namespace pd {
+
+class DisplayConfig : public ConfigAsset {
+    PD_CONFIG_ASSET(DisplayConfig)
+public:
+    /// At least one item.
+    std::vector<DisplayItemConfig*> items;
+};
+
+class DisplayInstaller : public ConfigInstaller<DisplayConfig> {
+    PD_CONFIG_ASSET(DisplayInstaller)
+};
+
+}  // namespace pd

@@ -1,0 +1,46 @@
+// Field descriptions of the display assets.
+
+#include "game/contest/DisplayConfig.h"
+
+namespace pd {
+
+const TypeDescription& PaintColorConfig::StaticDescription() {
+    static const TypeDescription d = TypeDescription::Of<PaintColorConfig>("PaintColorConfig")
+                                         .Field("color", &PaintColorConfig::color)
+                                         .Field("MaterialColor", &PaintColorConfig::MaterialColor)
+                                         .Build();
+    return d;
+}
+
+const TypeDescription& DisplayItemConfig::StaticDescription() {
+    static const TypeDescription d =
+        TypeDescription::Of<DisplayItemConfig>("DisplayItemConfig")
+            .Field("itemId", &DisplayItemConfig::itemId,
+                   {[](const std::string& id) -> std::optional<std::string> {
+                       if (id.empty()) return "must not be empty";
+                       return std::nullopt;
+                   }})
+            .Field("itemView", &DisplayItemConfig::itemView, {Bounds::RequiredTemplate<DisplayItemView>()})
+            .Field("itemColors", &DisplayItemConfig::itemColors,
+                   {Bounds::NonEmpty<PaintColorConfig*>(), Bounds::NoneMissing<PaintColorConfig>()})
+            .Field("enemyPaintings", &DisplayItemConfig::enemyPaintings,
+                   {Bounds::NonEmpty<std::shared_ptr<Texture>>()})
+            .Build();
+    return d;
+}
+
+const TypeDescription& DisplayConfig::StaticDescription() {
+    static const TypeDescription d =
+        TypeDescription::Of<DisplayConfig>("DisplayConfig")
+            .Field("items", &DisplayConfig::items,
+                   {Bounds::NonEmpty<DisplayItemConfig*>(), Bounds::NoneMissing<DisplayItemConfig>()})
+            .Build();
+    return d;
+}
+
+const TypeDescription& DisplayInstaller::StaticDescription() {
+    static const TypeDescription d = Describe<DisplayInstaller>("DisplayInstaller");
+    return d;
+}
+
+}  // namespace pd

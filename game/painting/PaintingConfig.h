@@ -1,0 +1,63 @@
+#pragma once
+// Tuning of the painting subsystem: the canvas and paint blob templates,
+// the tool's motion, the tip's bend, the blob appear curve and the
+// hold-to-paint delay. Values are read at the moment of use, never copied,
+// so edits in the config inspector take effect at their next use
+// (toolRotation is used once, before the tool's first tick).
+
+#include <memory>
+#include <vector>
+
+#include "engine/config/Template.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "game/contest/PaintColorConfig.h"
+#include "game/painting/PaintColorView.h"
+#include "game/painting/PaintableCanvasView.h"
+#include "packages/di/DiContainer.h"
+
+namespace pd {
+
+class PaintingConfig : public ConfigAsset {
+    PD_CONFIG_ASSET(PaintingConfig)
+public:
+    /// Part of the asset; no game logic reads it.
+    std::vector<PaintColorConfig*> colors;
+    /// The player's canvas spawned per stage.
+    Template<PaintableCanvasView> paintCanvasTemplate;
+    /// One paint blob.
+    Template<PaintColorView> paintTemplate;
+    /// Part of the asset; no game logic reads it.
+    std::shared_ptr<Material> paintableCanvasMaterial;
+    /// Base local rotation of the tool, Euler degrees.
+    Vec3 toolRotation{-100, 0, -15};
+    /// Tool travel in local units per screen height of drag.
+    float toolMoveSpeed = 2;
+    /// Allowed local x of the tool (min, max).
+    Vec2 toolMoveLimitHorizontal{0, 0};
+    /// Allowed local y of the tool (min, max).
+    Vec2 toolMoveLimitVertical{0, 0};
+    /// How far the tool dips towards the canvas at full curve value, local units.
+    float toolDistanceChange = 0.3f;
+    /// Dip amount as a function of the hold-to-paint progress (0..1).
+    AnimationCurve toolDistanceChangeAnimation = AnimationCurve::Linear(0, 0, 1, 1);
+    /// Tilt about z (degrees) at the horizontal minimum and maximum.
+    Vec2 toolRotationChangeHorizontal{0, 0};
+    /// Tilt about x (degrees) at the vertical minimum and maximum.
+    Vec2 toolRotationChangeVertical{0, 0};
+    /// Degrees of tip rotation per unit of bend.
+    float toolTipBendRatio = 20;
+    /// Bend gained per screen height of drag, and straightening rate per second.
+    float toolTipBendSpeed = 1;
+    /// Paint blob scale as a function of seconds since the stage start.
+    AnimationCurve paintBlobAppearAnimation = AnimationCurve::EaseInOut(0, 0, 0.5f, 1);
+    /// Seconds the pointer must be held before painting switches on; above 0.
+    float paintActivateDelay = 0.75f;
+};
+
+class PaintingInstaller : public ConfigInstaller<PaintingConfig> {
+    PD_CONFIG_ASSET(PaintingInstaller)
+};
+
+}  // namespace pd

@@ -1,0 +1,41 @@
+#include "game/painting/PaintingRaycastController.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "game/painting/PaintingController.h"
+#include "game/painting/PaintingToolView.h"
+#include "packages/meshpaint/RayPainter.h"
+
+namespace pd {
+
+void PaintingRaycastController::RemapReferences(const CloneMap& map) {
+    map.Remap(raycastStart);
+    map.Remap(raycastEnd);
+}
+
+void PaintingRaycastController::OnAttach() {
+    PaintingToolView::WorldPositionChanged.Subscribe<&PaintingRaycastController::OnBrushWorldPositionChanged>(this);
+    PaintingController::IsPaintingChanged.Subscribe<&PaintingRaycastController::OnPaintingChanged>(this);
+    _raycaster = GetComponentInParent<RayPainter>();
+    if (_raycaster) {
+        _raycaster->pointA = raycastStart;
+        _raycaster->pointB = raycastEnd;
+        _raycaster->SetEnabled(false);
+    }
+}
+
+void PaintingRaycastController::OnDetach() {
+    PaintingToolView::WorldPositionChanged.Unsubscribe<&PaintingRaycastController::OnBrushWorldPositionChanged>(this);
+    PaintingController::IsPaintingChanged.Unsubscribe<&PaintingRaycastController::OnPaintingChanged>(this);
+}
+
+void PaintingRaycastController::OnPaintingChanged(bool isPainting) {
+    if (_raycaster) _raycaster->SetEnabled(isPainting);
+}
+
+void PaintingRaycastController::OnBrushWorldPositionChanged(Vec3 position) {
+    if (raycastStart) raycastStart->SetPosition(position + Vec3{0, 0, -1} * 0.1f);
+    if (raycastEnd) raycastEnd->SetPosition(position + Vec3{0, 0, 1} * 0.1f);
+}
+
+}  // namespace pd

@@ -1,0 +1,89 @@
+#include "game/painting/PaintingSaveAsTextureButton.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/app/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/contest/DisplayController.h"
+#include "game/painting/PaintingCanvasSpawnerView.h"
+
+namespace pd {
+
+void PaintingSaveAsTextureButton::OnAttach() {
+    _button = GetComponent<Button>();
+    if (_button) _button->onClick.Subscribe<&PaintingSaveAsTextureButton::OnButtonClicked>(this);
+    PaintingCanvasSpawnerView::CanvasSpawned.Subscribe<&PaintingSaveAsTextureButton::OnCanvasSpawned>(this);
+    DisplayController::DisplayItemSpawnRequested.Subscribe<&PaintingSaveAsTextureButton::OnItemSpawned>(this);
+}
+
+void PaintingSaveAsTextureButton::OnDetach() {
+    if (_button) _button->onClick.Unsubscribe<&PaintingSaveAsTextureButton::OnButtonClicked>(this);
+    PaintingCanvasSpawnerView::CanvasSpawned.Unsubscribe<&PaintingSaveAsTextureButton::OnCanvasSpawned>(this);
+    DisplayController::DisplayItemSpawnRequested.Unsubscribe<&PaintingSaveAsTextureButton::OnItemSpawned>(this);
+}
+
+void PaintingSaveAsTextureButton::OnCanvasSpawned(PaintableCanvasView* canvas) { _canvas.Reset(canvas); }
+
+void PaintingSaveAsTextureButton::OnItemSpawned(DisplayItemConfig* item) { _currentItem = item; }
+
+std::optional<std::string> PaintingSaveAsTextureButton::SnapshotPath(const std::string& itemId, const std::tm& t) {
+    if (itemId.empty() || itemId.find("..") != std::string::npos) return std::nullopt;
+    for (char c : itemId)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
+    char date[16], time[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &t);
+    std::strftime(time, sizeof time, "%H.%M.%S", &t);
+    return std::string(kFolder) + "EnemyPainting_" + itemId + "_" + date + "_" + time + ".png";
+}
+
+std::optional<std::string> PaintingSaveAsTextureButton::SavePaintingToTexture() {
+    PaintableCanvasView* canvas = _canvas.get();
+    if (!canvas || !_currentItem) {
+        Log::Error("PaintingSaveAsTextureButton: no canvas or display item yet; nothing saved");
+        return std::nullopt;
+    }
+    Texture2D snapshot(kSize, kSize);
+    // Read from the canvas's render texture when it has one, else the screen.
+    Renderer* r = canvas->canvasRenderer();
+    auto* source = r && r->sharedMaterial() ? dynamic_cast<RenderTexture*>(r->sharedMaterial()->mainTexture.get()) : nullptr;
+    RenderTexture* previous = RenderTexture::active();
+    RenderTexture::SetActive(source);
+    const bool read = snapshot.ReadPixels(RectInt{0, 0, kSize, kSize}, 0, 0);
+    RenderTexture::SetActive(previous);
+    if (!read) {
+        Log::Error("PaintingSaveAsTextureButton: could not read the canvas pixels; nothing saved");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> png = snapshot.EncodeToPNG();
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::optional<std::string> path = SnapshotPath(_currentItem->itemId, local);
+    if (!path) {
+        Log::Error("PaintingSaveAsTextureButton: item id \"" + _currentItem->itemId +
+                   "\" cannot be part of a file name; nothing saved");
+        return std::nullopt;
+    }
+    std::FILE* f = std::fopen(path->c_str(), "wb");
+    if (!f) {
+        Log::Error("PaintingSaveAsTextureButton: cannot write " + *path + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!ok || !closed) {
+        Log::Error("PaintingSaveAsTextureButton: writing " + *path + " failed");
+        return std::nullopt;
+    }
+    Log::Info("PaintingSaveAsTextureButton: saved " + *path);
+    return path;
+}
+
+}  // namespace pd

@@ -1,0 +1,15 @@
+#pragma once
+// The game scene "Main": the one place where the scene's objects are made
+// and their attach order is decided.
+
+#include "engine/scene/Scene.h"
+
+namespace pd {
+
+class AssetDatabase;
+
+/// Builds the scene from the loaded content and runs the binding sequence
+/// (installers, injection). Returns false after logging set-up errors.
+bool BuildMainScene(Scene& scene, AssetDatabase& assets);
+
+}  // namespace pd

@@ -1,0 +1,32 @@
+#include "game/stages/ContinueButton.h"
+
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/ui/Window.h"
+
+namespace pd {
+
+void ContinueButton::OnAttach() {
+    ClickRelay::OnAttach();
+    _parentWindow = GetComponentInParent<Window>();
+    if (!_parentWindow) {
+        Log::Error("ContinueButton on \"" + gameObject().Path() + "\" is not inside a window");
+        return;
+    }
+    _parentWindow->Opened.Subscribe<&ContinueButton::OnWindowOpened>(this);
+}
+
+void ContinueButton::OnDetach() {
+    ClickRelay::OnDetach();
+    if (_parentWindow) _parentWindow->Opened.Unsubscribe<&ContinueButton::OnWindowOpened>(this);
+}
+
+void ContinueButton::OnTick() { _interactiveTimer -= Time::deltaTime(); }
+
+void ContinueButton::OnButtonClicked() {
+    if (_interactiveTimer > 0) return;
+    RequestNextStage.Raise();
+}
+
+}  // namespace pd

@@ -1,0 +1,22 @@
+#include "game/ui/ClickRelay.h"
+
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace pd {
+
+void ClickRelay::OnAttach() {
+    _button = GetComponent<Button>();
+    if (!_button) {
+        Log::Error(std::string(TypeName()) + " on \"" + gameObject().Path() + "\" needs a Button on its object");
+        return;
+    }
+    _button->onClick.Subscribe<&ClickRelay::Clicked>(this);
+}
+
+void ClickRelay::OnDetach() {
+    if (_button) _button->onClick.Unsubscribe<&ClickRelay::Clicked>(this);
+}
+
+}  // namespace pd

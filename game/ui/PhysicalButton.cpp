@@ -1,0 +1,31 @@
+#include "game/ui/PhysicalButton.h"
+
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ui/PhysicalButtonController.h"
+#include "game/ui/Window.h"
+
+namespace pd {
+
+void PhysicalButton::OnAttach() {
+    _button = GetComponent<Button>();
+    _parentWindow = GetComponentInParent<Window>();
+    if (!_button || !_parentWindow)
+        Log::Error("PhysicalButton on \"" + gameObject().Path() + "\" needs a Button on its object inside a window");
+    PhysicalButtonController::ButtonPressed.Subscribe<&PhysicalButton::OnButtonPressed>(this);
+}
+
+void PhysicalButton::OnDetach() {
+    PhysicalButtonController::ButtonPressed.Unsubscribe<&PhysicalButton::OnButtonPressed>(this);
+}
+
+void PhysicalButton::OnButtonPressed(KeyCode key) {
+    if (!_button || !_parentWindow) return;
+    if (!_button->interactable) return;
+    if (!_parentWindow->IsOpened()) return;
+    if (key != triggerKey) return;
+    _button->Invoke();
+}
+
+}  // namespace pd

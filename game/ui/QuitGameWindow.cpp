@@ -1,0 +1,39 @@
+#include "game/ui/QuitGameWindow.h"
+
+#include "engine/app/Log.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "game/ui/PhysicalButtonController.h"
+#include "game/ui/Window.h"
+
+namespace pd {
+
+void QuitGameWindow::RemapReferences(const CloneMap& map) {
+    for (auto*& w : blockingPopUps) map.Remap(w);
+}
+
+void QuitGameWindow::OnAttach() {
+    _window = GetComponent<Window>();
+    if (!_window) Log::Error("QuitGameWindow on \"" + gameObject().Path() + "\" needs a Window on its object");
+    PhysicalButtonController::ButtonPressed.Subscribe<&QuitGameWindow::OnButtonPressed>(this);
+}
+
+void QuitGameWindow::OnDetach() {
+    PhysicalButtonController::ButtonPressed.Unsubscribe<&QuitGameWindow::OnButtonPressed>(this);
+}
+
+void QuitGameWindow::OnButtonPressed(KeyCode key) {
+    if (key == KeyCode::Escape) CheckAndShowWindow();
+}
+
+void QuitGameWindow::CheckAndShowWindow() {
+    for (Window* popUp : blockingPopUps)
+        if (popUp && popUp->IsOpened()) return;
+    if (!_window) return;
+    if (_window->IsOpened())
+        _window->Close();
+    else
+        _window->Open();
+}
+
+}  // namespace pd

@@ -1,0 +1,80 @@
+#pragma once
+// The pure painting core: stamps soft round dabs into an RGBA8 buffer.
+//
+// The buffer is width × height pixels, 4 bytes each (straight alpha), rows
+// packed one after another with row 0 at the bottom, the layout of Texture.
+// Coordinates are in pixels: (0, 0) is the outer corner of pixel (0, 0) and
+// pixel (i, j) has its centre at (i + 0.5, j + 0.5).
+//
+// Shape: with q = d² / r² (d the distance of the pixel centre from the dab
+// centre), coverage is 1 up to q = hardness² and falls to 0 at the rim
+// along a smoothstep in q. A hard edge keeps a soft band about one pixel
+// wide, so it stays anti-aliased.
+//
+// Blending is "paint over" in straight alpha: a pixel takes the brush
+// colour with weight w = coverage × opacity × colour alpha, its alpha grows
+// to w + a × (1 − w), and its colour is weighted so that paint over a
+// transparent pixel keeps the paint's own colour (no dark fringes).
+// Everything per pixel is integer arithmetic with 16-bit fractions, so the
+// same calls give the same bytes on every machine, with or without the SIMD
+// path (both compute the identical formula).
+//
+// Stamp() allocates nothing; Bind() sizes a per-column buffer once.
+// Not thread-safe; one raster per thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RectInt.h"
+#include "packages/meshpaint/PaintBrush.h"
+
+namespace pd {
+
+class PaintRaster {
+public:
+    /// Radii in pixels are clamped into [kMinRadius, kMaxRadius] (a radius
+    /// of 0 or less still paints nothing).
+    static constexpr float kMinRadius = 0.5f;
+    static constexpr float kMaxRadius = 4096.0f;
+
+    PaintRaster() = default;
+    /// See Bind().
+    PaintRaster(uint8_t* pixels, int width, int height) { Bind(pixels, width, height); }
+
+    /// Paints into `pixels` (not owned; must outlive the painting) from now
+    /// on. A null buffer or a size of 0 or less binds nothing: stamps then
+    /// paint nothing.
+    void Bind(uint8_t* pixels, int width, int height);
+    uint8_t* pixels() const { return _pixels; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    /// Stamps one dab centred at (cx, cy) pixels. Returns the rectangle of
+    /// pixels it may have changed, clipped to the buffer; empty ({0, 0, 0, 0})
+    /// when the dab misses the buffer, has no radius or no strength, or its
+    /// centre is not finite.
+    RectInt Stamp(float cx, float cy, const PaintBrush& brush);
+
+    /// The per-pixel code paths. Every path gives the same bytes; the choice
+    /// exists so tests and benchmarks can hold them to each other.
+    enum class Simd { None, Sse2, Avx2 };
+    /// The best path this machine runs (checked once, at first use).
+    static Simd bestSimd();
+    /// Picks the path; one the machine lacks falls back to bestSimd().
+    /// Default: bestSimd().
+    static void SetSimd(Simd simd);
+    static Simd simd();
+
+    /// 64-bit FNV-1a of `size` bytes: a cheap fingerprint for comparing canvases.
+    static uint64_t Checksum(const uint8_t* bytes, std::size_t size);
+
+private:
+    uint8_t* _pixels = nullptr;
+    int _width = 0, _height = 0;
+    // dx² / r² of each column of the current dab's box (16 fractional bits),
+    // padded so a SIMD block may read past the end of a span.
+    std::vector<uint16_t> _columns;
+};
+
+}  // namespace pd

@@ -1,0 +1,128 @@
+// The paintduel binary run as a tool would run it: exit codes, messages on
+// stderr, and the trace file.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string ShellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+RunResult RunPaintDuel(const std::vector<std::string>& args) {
+    std::string command = ShellQuote(PD_PAINTDUEL_EXE);
+    for (const auto& a : args) command += " " + ShellQuote(a);
+    command += " 2>&1";
+    RunResult r;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.output.append(buf, n);
+    const int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+class CommandLineRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pd-e2e-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+    std::string File(const std::string& name) const { return _dir + "/" + name; }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name)) << text;
+        return File(name);
+    }
+
+    std::string _dir;
+};
+
+TEST_F(CommandLineRunTest, ShortHeadlessRunExitsZero) {
+    const RunResult r = RunPaintDuel({"--headless", "--frames", "5", "--prefs", File("prefs.json"), "--seed", "1"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(CommandLineRunTest, BadFlagsExitTwoWithTheFlagNamed) {
+    RunResult r = RunPaintDuel({"--headless", "--bogus"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("unknown flag \"--bogus\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("usage: paintduel"), std::string::npos) << r.output;
+
+    r = RunPaintDuel({"--headless", "--frames", "-3"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("--frames: must not be negative"), std::string::npos) << r.output;
+}
+
+TEST_F(CommandLineRunTest, MalformedScriptExitsTwoNamingTheLineBeforeAnythingRuns) {
+    const std::string script = Write("bad.txt", "# setup\nframes 2\ndrag 1 2 3\n");
+    const RunResult r =
+        RunPaintDuel({"--headless", "--script", script, "--prefs", File("prefs.json"), "--trace", File("trace.jsonl")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(script + ":3: drag needs 5 numbers, got 3"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(File("trace.jsonl")));
+    EXPECT_FALSE(std::filesystem::exists(File("prefs.json")));
+}
+
+TEST_F(CommandLineRunTest, ScriptPrefsReachThePreferencesFile) {
+    const std::string script =
+        Write("prefs.txt", "frames 2\npref int e2eNumber 3\npref string e2eName \"A B\"\nquit\n");
+    const RunResult r = RunPaintDuel({"--headless", "--script", script, "--prefs", File("prefs.json"), "--seed", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(File("prefs.json"));
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    EXPECT_EQ(json["values"]["e2eNumber"], (nlohmann::json{{"int", 3}}));
+    EXPECT_EQ(json["values"]["e2eName"], (nlohmann::json{{"string", "A B"}}));
+}
+
+TEST_F(CommandLineRunTest, TraceIsOneJsonObjectPerLine) {
+    const RunResult r = RunPaintDuel(
+        {"--headless", "--seconds", "2", "--seed", "7", "--prefs", File("prefs.json"), "--trace", File("trace.jsonl")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(File("trace.jsonl"));
+    ASSERT_TRUE(in) << "no trace file";
+    int lines = 0;
+    long lastFrame = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << "line " << lines + 1 << ": " << line;
+        ASSERT_TRUE(json.is_object()) << line;
+        ASSERT_TRUE(json["frame"].is_number_integer()) << line;
+        EXPECT_TRUE(json["t"].is_number()) << line;
+        EXPECT_TRUE(json["channel"].is_string()) << line;
+        EXPECT_TRUE(json["args"].is_array()) << line;
+        if (json.contains("object")) {
+            EXPECT_TRUE(json["object"].is_string()) << line;
+        }
+        const long frame = json["frame"].get<long>();
+        EXPECT_GE(frame, lastFrame) << "frames go back at line " << lines + 1;
+        EXPECT_LE(frame, 120) << line;
+        lastFrame = frame;
+    }
+    if (lines == 0) GTEST_SKIP() << "the game raised no channel in 2 s; the line format is not exercised";
+}
+
+}  // namespace

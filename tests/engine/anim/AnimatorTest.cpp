@@ -1,0 +1,325 @@
+// Animator: triggers and their consumption, any-state and parameter
+// transitions, exit times, curve and callback clips on named children,
+// cross-fades, per-copy binding, the frame a trigger takes effect in, and
+// allocation-free ticks.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/CallbackClip.h"
+#include "engine/anim/CurveClip.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/anim/AllocationCounter.h"
+#include "tests/support/SceneFixture.h"
+
+namespace pd {
+namespace {
+
+using Cond = AnimatorCondition;
+
+/// A clip that holds the target "Child" at x = v.
+std::shared_ptr<CurveClip> HoldX(const std::string& name, float v, const std::string& path = "Child") {
+    auto c = std::make_shared<CurveClip>(name, 1.0f);
+    c->AddCurves(path, AnimatedProperty::LocalPosition, AnimationCurve::Constant(v), {}, {});
+    return c;
+}
+
+struct Rig {
+    testing::SceneFixture f;
+    GameObject& root = f.scene().CreateObject("Rig");
+    GameObject& child = root.CreateChild("Child");
+    std::shared_ptr<AnimatorController> c = std::make_shared<AnimatorController>();
+
+    Animator& Attach() { return root.AddComponent<Animator>(c); }
+    float x() const { return child.transform().localPosition().x; }
+};
+
+TEST(AnimatorTest, TriggerFiresItsTransitionOnceAndIsConsumed) {
+    Rig r;
+    r.c->AddState("Idle");
+    r.c->AddState("Wave");
+    r.c->AddTransition("Idle", "Wave", {Cond::Trigger("Wave")});
+    r.c->AddTransition("Wave", "Idle", {Cond::Trigger("Rest")});
+    Animator& a = r.Attach();
+
+    EXPECT_EQ(a.currentStateName(), "Idle") << "the first state is the default";
+    a.SetTrigger("Wave");
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("Wave"));
+    EXPECT_FALSE(a.IsTriggerSet("Wave")) << "the transition consumed its trigger";
+
+    // A trigger no transition of the current state uses waits for one.
+    a.SetTrigger("Wave");
+    r.f.StepFrames(3);
+    EXPECT_TRUE(a.IsInState("Wave"));
+    EXPECT_TRUE(a.IsTriggerSet("Wave"));
+    a.SetTrigger("Rest");
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("Idle"));
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("Wave")) << "the pending trigger fires as soon as a transition can use it";
+
+    // ResetTrigger withdraws a pending trigger.
+    a.SetTrigger("Rest");
+    a.ResetTrigger("Rest");
+    r.f.StepFrames(2);
+    EXPECT_TRUE(a.IsInState("Wave"));
+    EXPECT_EQ(r.f.log().Count(LogLevel::Warning), 0);
+}
+
+TEST(AnimatorTest, AnyStateTransitionsFireFromEveryStateAndComeFirst) {
+    Rig r;
+    r.c->AddState("Open");
+    r.c->AddState("Closing");
+    r.c->AddState("Closed");
+    r.c->AddTransition("Open", "Closed", {Cond::Trigger("Close")});  // shadowed by the any-state one
+    r.c->AddTransition("Closed", "Open", {Cond::Trigger("Open")});
+    r.c->AddAnyStateTransition("Closing", {Cond::Trigger("Close")}, {.canTransitionToSelf = false});
+    Animator& a = r.Attach();
+
+    for (const char* from : {"Open", "Closed"}) {
+        a.Play(from);
+        a.SetTrigger("Close");
+        r.f.StepFrames(1);
+        EXPECT_EQ(a.currentStateName(), "Closing") << "from " << from;
+    }
+    // Without self transitions, the trigger stays set in the destination.
+    a.SetTrigger("Close");
+    r.f.StepFrames(2);
+    EXPECT_TRUE(a.IsInState("Closing"));
+    EXPECT_TRUE(a.IsTriggerSet("Close"));
+}
+
+TEST(AnimatorTest, ParameterConditionsPickTheState) {
+    Rig r;
+    r.c->AddState("Stand");
+    for (int i = 0; i < 4; ++i) {
+        r.c->AddState("Sit" + std::to_string(i));
+        r.c->AddTransition("Stand", "Sit" + std::to_string(i), {Cond::Trigger("Sit"), Cond::IntEquals("SitIndex", i)});
+    }
+    r.c->AddState("High");
+    r.c->AddState("Low");
+    r.c->AddState("Happy");
+    r.c->AddTransition("Stand", "High", {Cond::IntGreater("Score", 10)});
+    r.c->AddTransition("Stand", "Low", {Cond::IntLess("Score", -10)});
+    r.c->AddTransition("Stand", "Happy", {Cond::If("Won", true), Cond::FloatGreater("Cheer", 0.5f)});
+
+    struct Case {
+        const char* name;
+        int sitIndex;
+        bool sit;
+        int score;
+        bool won;
+        float cheer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"sit index 0", 0, true, 0, false, 0, "Sit0"},
+        {"sit index 3", 3, true, 0, false, 0, "Sit3"},
+        {"index without trigger", 2, false, 0, false, 0, "Stand"},
+        {"index outside the poses", 7, true, 0, false, 0, "Stand"},
+        {"greater", 0, false, 11, false, 0, "High"},
+        {"not greater at the threshold", 0, false, 10, false, 0, "Stand"},
+        {"less", 0, false, -11, false, 0, "Low"},
+        {"bool and float both hold", 0, false, 0, true, 0.75f, "Happy"},
+        {"bool alone is not enough", 0, false, 0, true, 0.25f, "Stand"},
+    };
+    for (const Case& k : cases) {
+        GameObject& obj = r.f.scene().CreateObject(k.name);
+        Animator& a = obj.AddComponent<Animator>(r.c);
+        a.SetInteger("SitIndex", k.sitIndex);
+        if (k.sit) a.SetTrigger("Sit");
+        a.SetInteger("Score", k.score);
+        a.SetBool("Won", k.won);
+        a.SetFloat("Cheer", k.cheer);
+        r.f.StepFrames(1);
+        EXPECT_EQ(a.currentStateName(), k.expected) << k.name;
+        EXPECT_EQ(a.GetInteger("SitIndex"), k.sitIndex) << k.name;
+    }
+    EXPECT_EQ(r.f.log().Count(LogLevel::Warning), 0);
+}
+
+TEST(AnimatorTest, CurveClipPosesANamedDescendantAndEndsOnTheLastKey) {
+    Rig r;
+    GameObject& deep = r.child.CreateChild("Half");
+    auto slide = std::make_shared<CurveClip>("Slide");  // length from the keys: 1 s
+    const AnimationCurve x = AnimationCurve::EaseInOut(0, 0.5f, 1, 2.25f);
+    slide->AddCurves("Child/Half", AnimatedProperty::LocalPosition, x, {}, {});
+    slide->AddCurves("Child/Half", AnimatedProperty::LocalScale, AnimationCurve::Linear(0, 1, 1, 3), {}, {});
+    r.c->AddState("Slide", slide);
+    Animator& a = r.Attach();
+    deep.transform().SetLocalPosition({9, 7, 5});
+
+    r.f.StepFrames(1);  // the first tick samples time 0
+    EXPECT_FLOAT_EQ(deep.transform().localPosition().x, 0.5f);
+    EXPECT_EQ(deep.transform().localPosition().y, 7) << "unkeyed components keep their value";
+    r.f.StepFrames(30);
+    EXPECT_FLOAT_EQ(a.stateTime(), 0.5f);
+    EXPECT_FLOAT_EQ(deep.transform().localPosition().x, x.Evaluate(0.5f));
+    EXPECT_FLOAT_EQ(deep.transform().localScale().x, 2.0f);
+    r.f.StepFrames(40);
+    EXPECT_EQ(deep.transform().localPosition().x, 2.25f) << "held exactly on the last key";
+    EXPECT_EQ(deep.transform().localScale().x, 3.0f);
+    EXPECT_GT(a.normalizedTime(), 1.0f);
+}
+
+TEST(AnimatorTest, MissingTargetWarnsOnceAndTheRestStillPlays) {
+    Rig r;
+    auto clip = HoldX("Hold", 4);
+    clip->AddCurves("Child/Nope", AnimatedProperty::LocalScale, AnimationCurve::Constant(2), {}, {});
+    r.c->AddState("Hold", clip);
+    r.Attach();
+    r.f.StepFrames(5);
+    EXPECT_EQ(r.x(), 4);
+    EXPECT_EQ(r.f.log().Count(LogLevel::Warning, "'Rig': clip \"Hold\" of state \"Hold\" has no target \"Child/Nope\""),
+              1);
+}
+
+TEST(AnimatorTest, ExitTimeAndCallbackClipsFollowTheClipLength) {
+    Rig r;
+    std::vector<float> seen;
+    auto wave = std::make_shared<CallbackClip>("Wave", 0.5f, [&](GameObject& root, float t) {
+        seen.push_back(t);
+        root.transform().Find("Child")->SetLocalEulerAngles({0, 0, 90 * t});
+    });
+    r.c->AddState("Wave", wave);
+    r.c->AddState("Idle");
+    r.c->AddTransition("Wave", "Idle", {}, {.hasExitTime = true});
+    Animator& a = r.Attach();
+
+    r.f.StepFrames(29);  // time 28/60 < 0.5
+    EXPECT_TRUE(a.IsInState("Wave"));
+    r.f.StepFrames(2);  // time 30/60: the clip's last pose, then the exit
+    EXPECT_TRUE(a.IsInState("Idle"));
+    ASSERT_EQ(seen.size(), 31u);
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f) << "the clip is sampled at its end before the state is left";
+    EXPECT_NEAR(r.child.transform().localEulerAngles().z, 90, 1e-3);
+}
+
+TEST(AnimatorTest, BlendCrossFadesFromThePoseAtTheTransition) {
+    Rig r;
+    r.c->AddState("Left", HoldX("Left", 0));
+    r.c->AddState("Right", HoldX("Right", 10));
+    r.c->AddTransition("Left", "Right", {Cond::Trigger("Go")}, {.blendDuration = 0.5f});
+    Animator& a = r.Attach();
+    r.f.StepFrames(2);
+    ASSERT_EQ(r.x(), 0);
+
+    a.SetTrigger("Go");
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("Right"));
+    EXPECT_EQ(r.x(), 0) << "the blend starts from the last pose";
+    // A property the clip does not drive is left to game code during the blend.
+    r.child.transform().SetLocalPosition({r.x(), 3, 0});
+    r.child.transform().SetLocalScale({2, 2, 2});
+    r.f.StepFrames(15);  // a quarter second into the blend
+    EXPECT_TRUE(a.isBlending());
+    EXPECT_NEAR(r.x(), 5, 1e-4);
+    EXPECT_EQ(r.child.transform().localScale().x, 2);
+    r.f.StepFrames(15);
+    EXPECT_FALSE(a.isBlending());
+    EXPECT_EQ(r.x(), 10);
+}
+
+TEST(AnimatorTest, TriggerSetEarlierInTheFrameActsThisFrameLaterOneNextFrame) {
+    // Sets a trigger in its tick, once.
+    class Setter : public Component {
+        PD_COMPONENT(Setter)
+    public:
+        Animator* target = nullptr;
+        bool armed = false;
+
+    protected:
+        void OnTick() override {
+            if (armed) target->SetTrigger("Go");
+            armed = false;
+        }
+    };
+    Rig r;
+    r.c->AddState("A");
+    r.c->AddState("B");
+    r.c->AddTransition("A", "B", {Cond::Trigger("Go")});
+    r.c->AddTransition("B", "A", {Cond::Trigger("Go")});
+    Setter& before = r.f.scene().CreateObject("Before").AddComponent<Setter>();
+    Animator& a = r.Attach();
+    Setter& after = r.f.scene().CreateObject("After").AddComponent<Setter>();
+    before.target = after.target = &a;
+    r.f.StepFrames(1);
+
+    before.armed = true;
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("B")) << "set by a component ticking before the animator";
+    after.armed = true;
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("B")) << "set after the animator's tick";
+    r.f.StepFrames(1);
+    EXPECT_TRUE(a.IsInState("A"));
+}
+
+TEST(AnimatorTest, CopiesShareTheControllerAndPoseTheirOwnChildren) {
+    Rig r;
+    r.c->AddState("Rest", HoldX("Rest", 1));
+    r.c->AddState("Raised", HoldX("Raised", 5));
+    r.c->AddTransition("Rest", "Raised", {Cond::Trigger("Raise")});
+    GameObject tmpl("Judge");
+    tmpl.CreateChild("Child");
+    tmpl.AddComponent<Animator>(r.c);
+
+    GameObject& j1 = r.f.scene().Instantiate(tmpl, nullptr);
+    GameObject& j2 = r.f.scene().Instantiate(tmpl, nullptr);
+    auto* a1 = j1.GetComponent<Animator>();
+    auto* a2 = j2.GetComponent<Animator>();
+    EXPECT_EQ(a1->controller(), a2->controller());
+    a2->SetTrigger("Raise");
+    r.f.StepFrames(2);
+    EXPECT_EQ(j1.transform().Find("Child")->localPosition().x, 1);
+    EXPECT_EQ(j2.transform().Find("Child")->localPosition().x, 5);
+    EXPECT_EQ(tmpl.transform().Find("Child")->localPosition().x, 0) << "the template is never posed";
+}
+
+TEST(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
+    Rig r;
+    r.c->AddState("Idle");
+    r.c->AddInteger("SitIndex", 2);
+    Animator& a = r.Attach();
+    a.SetTrigger("Sti");
+    a.SetTrigger("SitIndex");
+    EXPECT_EQ(a.GetInteger("SitIndex"), 2);
+    EXPECT_EQ(r.f.log().Count(LogLevel::Warning, "Animator on 'Rig': SetTrigger: no trigger parameter \"Sti\""), 1);
+    EXPECT_EQ(r.f.log().Count(LogLevel::Warning, "parameter \"SitIndex\" is an integer, not a trigger"), 1);
+}
+
+TEST(AnimatorTest, SteadyStateTicksDoNotAllocate) {
+    Rig r;
+    auto loopClip = std::make_shared<CurveClip>("Loop", 1.0f, true);
+    loopClip->AddCurves("Child", AnimatedProperty::LocalEulerAngles, {}, AnimationCurve::Linear(0, 0, 1, 360), {});
+    auto wave = std::make_shared<CallbackClip>(
+        "Wave", 0.3f,
+        [](GameObject& root, float t) {
+            root.transform().SetLocalScale({1 + t, 1, 1});
+        },
+        false, std::vector<std::string>{""});
+    r.c->AddState("Loop", loopClip);
+    r.c->AddState("Wave", wave);
+    r.c->AddTransition("Loop", "Wave", {Cond::Trigger("Wave")}, {.blendDuration = 0.1f});
+    r.c->AddTransition("Wave", "Loop", {}, {.hasExitTime = true, .blendDuration = 0.1f});
+    Animator& a = r.Attach();
+    const std::string trigger = "Wave";
+    a.Update(1.0f / 60);  // binds
+
+    testing::AllocationCounter count;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 50 == 0) a.SetTrigger(trigger);
+        a.Update(1.0f / 60);
+    }
+    EXPECT_EQ(count.allocations(), 0);
+}
+
+}  // namespace
+}  // namespace pd
