@@ -17,8 +17,10 @@ ChannelBase::Block* ChannelBase::NewBlock(uint32_t capacity) {
 }
 
 void ChannelBase::Release(Block* b) {
-    if (--b->refs == 0) ::operator delete(b);
+    if (--b->refs == 0) Free(b);
 }
+
+void ChannelBase::Free(Block* b) { ::operator delete(b); }
 
 ChannelBase::ChannelBase(const char* name, ChannelKind kind, void* noOpReceiver)
     : _block(NewBlock(2)), _name(name ? name : ""), _kind(kind) {
@@ -47,7 +49,7 @@ void ChannelBase::Add(Subscriber s) {
 void ChannelBase::Remove(Subscriber s) {
     Block* b = _block;
     int found = -1;
-    for (int i = static_cast<int>(b->size) - 1; i >= 0; --i)
+    for (int i = static_cast<int>(b->size) - 1; i >= 1; --i)  // entry 0, the no-op, stays
         if (b->items[i] == s) {
             found = i;
             break;

@@ -65,6 +65,7 @@ protected:
     };
     static Block* NewBlock(uint32_t capacity);
     static void Release(Block* b);
+    static void Free(Block* b);
 
     void Add(Subscriber s);
     void Remove(Subscriber s);
@@ -105,11 +106,13 @@ public:
     void Raise(const Args&... args) const {
         if (TraceWanted()) [[unlikely]]
             ChannelTrace::Record(*this, args...);
+        // Entry 0 is the no-op subscriber: calling it would do nothing.
         Block* b = _block;
         ++b->refs;
-        for (uint32_t i = 0; i < b->size; ++i)
+        for (uint32_t i = 1; i < b->size; ++i)
             reinterpret_cast<Thunk>(b->items[i].thunk)(b->items[i].receiver, args...);
-        Release(b);
+        if (--b->refs == 0) [[unlikely]]
+            Free(b);
     }
     void operator()(const Args&... args) const { Raise(args...); }
 

@@ -37,11 +37,7 @@ public:
     /// A disabled component does not tick. Other components may still call it.
     bool enabled() const { return _enabled; }
     /// Calls OnEnabledChanged() when the flag actually changes.
-    void SetEnabled(bool e) {
-        if (e == _enabled) return;
-        _enabled = e;
-        OnEnabledChanged();
-    }
+    void SetEnabled(bool e);
     bool IsAttached() const { return _attached; }
 
     virtual const char* TypeName() const = 0;
@@ -75,6 +71,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
+    bool _tickable = true;  // enabled and the object active in the hierarchy (cached for the tick loop)
     bool _attached = false;
     bool _started = false;
 };

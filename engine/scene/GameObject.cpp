@@ -15,10 +15,24 @@ GameObject::~GameObject() {
     // Children and components go with their object.
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parentObject())
-        if (!o->_active) return false;
-    return true;
+void Component::SetEnabled(bool e) {
+    if (e == _enabled) return;
+    _enabled = e;
+    _tickable = e && (!_gameObject || _gameObject->activeInHierarchy());
+    OnEnabledChanged();
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == _active) return;
+    _active = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = parentObject();
+    _activeInHierarchy = _active && (!parent || parent->_activeInHierarchy);
+    for (auto& c : _components) c->_tickable = c->_enabled && _activeInHierarchy;
+    for (auto& ch : _children) ch->RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::parentObject() const {
@@ -30,12 +44,14 @@ GameObject& GameObject::CreateChild(std::string name) {
     GameObject& ref = *child;
     child->_transform._parent = &_transform;
     child->_scene = _scene;
+    child->_activeInHierarchy = _activeInHierarchy;
     _children.push_back(std::move(child));
     return ref;
 }
 
 void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
     c->_gameObject = this;
+    c->_tickable = c->_enabled && _activeInHierarchy;
     Component& ref = *c;
     _components.push_back(std::move(c));
     if (_scene) _scene->OnComponentAdded(ref);
@@ -50,6 +66,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     assert(!child->_transform._parent && "GameObject::AdoptChild(): child already has a parent");
     child->_transform._parent = &_transform;
     child->SetSceneRecursive(_scene);
+    child->RefreshActiveInHierarchy();
     _children.push_back(std::move(child));
 }
 

@@ -33,9 +33,10 @@ public:
     Scene* scene() const { return _scene; }
 
     bool activeSelf() const { return _active; }
-    /// Active itself and every parent active.
-    bool activeInHierarchy() const;
-    void SetActive(bool active) { _active = active; }
+    /// Active itself and every parent active (kept up to date on every
+    /// SetActive and reparenting).
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
 
     /// True from the Destroy() call on (the object still works until the end
     /// of the frame).
@@ -115,12 +116,15 @@ private:
 
     void AddComponentInternal(std::unique_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
+    /// Recomputes the cached hierarchy activity of this subtree.
+    void RefreshActiveInHierarchy();
     void MarkDestroyRecursive();
 
     std::string _name;
     Transform _transform{*this};
     Scene* _scene = nullptr;
     bool _active = true;
+    bool _activeInHierarchy = true;
     bool _destroyPending = false;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;

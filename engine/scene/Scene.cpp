@@ -21,6 +21,7 @@ GameObject& Scene::CreateObject(std::string name) {
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> obj) {
     obj->SetSceneRecursive(this);
+    obj->RefreshActiveInHierarchy();
     _roots.push_back(std::move(obj));
 }
 
@@ -87,7 +88,7 @@ void Scene::RunTicks() {
     const size_t n = _ticking.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _ticking[i];
-        if (!c || !c->_enabled || !c->_gameObject->activeInHierarchy()) continue;
+        if (!c || !c->_tickable) continue;
         c->OnTick();
     }
 }
@@ -160,6 +161,7 @@ GameObject& Scene::Instantiate(const GameObject& tmpl, Transform* parent) {
     if (parent) {
         copy->_transform._parent = parent;
         copy->SetSceneRecursive(this);
+        copy->RefreshActiveInHierarchy();
         parent->gameObject()._children.push_back(std::move(copy));
     } else {
         AdoptRoot(std::move(copy));

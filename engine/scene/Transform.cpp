@@ -94,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else if (Scene* s = _gameObject->scene()) {
         s->AdoptRoot(std::move(self));
     }
+    _gameObject->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
