@@ -2,8 +2,6 @@
 // stderr, and the trace file.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,52 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/E2eSupport.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-std::string ShellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-RunResult RunPaintDuel(const std::vector<std::string>& args) {
-    std::string command = ShellQuote(PD_PAINTDUEL_EXE);
-    for (const auto& a : args) command += " " + ShellQuote(a);
-    command += " 2>&1";
-    RunResult r;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.output.append(buf, n);
-    const int status = ::pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return r;
-}
-
-class CommandLineRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pd-e2e-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
-    std::string File(const std::string& name) const { return _dir + "/" + name; }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name)) << text;
-        return File(name);
-    }
-
-    std::string _dir;
-};
+using pd::e2e::RunPaintDuel;
+using pd::e2e::RunResult;
+using CommandLineRunTest = pd::e2e::TempDirTest;
 
 TEST_F(CommandLineRunTest, ShortHeadlessRunExitsZero) {
     const RunResult r = RunPaintDuel({"--headless", "--frames", "5", "--prefs", File("prefs.json"), "--seed", "1"});

@@ -194,7 +194,7 @@ Mesh ArtShapes::Part(Mesh mesh, Color color, Vec3 translation, Vec3 eulerDegrees
 void ArtShapes::PlaceOnGround(Mesh& mesh) {
     mesh.RecalculateBounds();
     const Vec3 lo = mesh.boundsMin, hi = mesh.boundsMax;
-    MeshBuilder::Transform(mesh, {-(lo.x + hi.x) * 0.5f, -lo.y, -(lo.z + hi.z) * 0.5f});
+    MeshBuilder::Transform(mesh, Vec3{-(lo.x + hi.x) * 0.5f, -lo.y, -(lo.z + hi.z) * 0.5f});
 }
 
 Vec3 ArtShapes::EulerFromUp(Vec3 direction) {

@@ -1,0 +1,65 @@
+#include "game/scenes/UiBuilders.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/ui/Window.h"
+
+namespace pd::ui {
+
+GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
+    GameObject& o = parent.CreateChild(name);
+    auto& r = o.AddComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = anchor;
+    r.pivot = {0.5f, 0.5f};
+    r.sizeDelta = size;
+    o.transform().SetLocalPosition({position.x, position.y, 0});
+    return o;
+}
+
+GameObject& Stretch(GameObject& parent, const std::string& name) {
+    GameObject& o = parent.CreateChild(name);
+    auto& r = o.AddComponent<RectTransform>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    return o;
+}
+
+void AddImage(GameObject& object, Color color, float radius) {
+    auto& img = object.AddComponent<Image>();
+    img.color = color;
+    img.cornerRadius = radius;
+}
+
+void AddLabel(GameObject& parent, const std::string& text, float fontSize, Color color) {
+    GameObject& o = Stretch(parent, "Label");
+    auto& label = o.AddComponent<TextLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+}
+
+Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
+                  Vec2 position, Color color) {
+    GameObject& o = Rect(parent, name, anchor, size, position);
+    AddImage(o, color, size.y * 0.3f);
+    auto& b = o.AddComponent<Button>();
+    AddLabel(o, label, size.y * 0.42f, Color::White());
+    return b;
+}
+
+GameObject& WindowObject(GameObject& canvas, const std::string& name) {
+    GameObject& o = Stretch(canvas, name);
+    auto& g = o.AddComponent<CanvasGroup>();
+    // Closed from the start: invisible and inert until its first open.
+    g.alpha = 0;
+    g.interactable = false;
+    g.blocksRaycasts = false;
+    o.AddComponent<Window>();
+    return o;
+}
+
+}  // namespace pd::ui

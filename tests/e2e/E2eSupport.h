@@ -1,0 +1,82 @@
+#pragma once
+// Running the real paintduel binary from tests: a temporary folder per
+// test, the run's exit code and output, and the trace lines.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace pd::e2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+inline std::string ShellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+/// Runs paintduel with `args`, in `workingDir` when given.
+inline RunResult RunPaintDuel(const std::vector<std::string>& args, const std::string& workingDir = "") {
+    std::string command = workingDir.empty() ? "" : "cd " + ShellQuote(workingDir) + " && ";
+    command += ShellQuote(PD_PAINTDUEL_EXE);
+    for (const auto& a : args) command += " " + ShellQuote(a);
+    command += " 2>&1";
+    RunResult r;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.output.append(buf, n);
+    const int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+/// Every line of a trace file, parsed.
+inline std::vector<nlohmann::json> ReadTrace(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    return lines;
+}
+
+/// "Channel" or "Channel@Object" for per-object channels.
+inline std::string ChannelOf(const nlohmann::json& line) {
+    std::string c = line.value("channel", "");
+    if (line.contains("object")) c += "@" + line["object"].get<std::string>();
+    return c;
+}
+
+class TempDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pd-e2e-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+    std::string File(const std::string& name) const { return _dir + "/" + name; }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
+        std::ofstream(File(name)) << text;
+        return File(name);
+    }
+
+    std::string _dir;
+};
+
+}  // namespace pd::e2e
