@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up and starts the game: a window where there is a
-# display, the headless autoplay otherwise. Extra arguments go to the game.
+# Sets everything up and starts the game. This build runs headless: the
+# built-in player plays three stages at full speed and the log says what
+# happened. Extra arguments go to the game (see paintduel --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 tools/build.sh release
-game=build/release/apps/paintduel/paintduel
-if [ -n "${DISPLAY:-}" ]; then
-  exec "$game" "$@"
-else
-  echo "No display: playing headless (autoplay of 3 stages)."
-  exec "$game" --headless --autoplay 3 "$@"
-fi
+exec build/release/apps/paintduel/paintduel --headless --autoplay 3 --seconds 300 "$@"

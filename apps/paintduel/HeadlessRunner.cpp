@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "apps/paintduel/Autoplay.h"
+#include "game/devtools/AutoplayPlayer.h"
 #include "apps/paintduel/InputScript.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"

@@ -144,3 +144,25 @@ TEST_F(GameFlowTest, APaintingSessionPaintsBothColoursSnapsAndFinishes) {
 
 }  // namespace
 }  // namespace pd::e2e
+
+namespace pd::e2e {
+namespace {
+
+TEST_F(GameFlowTest, AutoplayPlaysTheAskedStagesAndStoresTheProgress) {
+    const RunResult r = RunPaintDuel({"--headless", "--autoplay", "2", "--seed", "5", "--prefs", File("prefs.json"),
+                                      "--trace", File("trace.jsonl")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int finished = 0, painting = 0;
+    for (const auto& line : ReadTrace(File("trace.jsonl"))) {
+        finished += line["channel"] == "StagesController.StageFinished";
+        painting += line["channel"] == "PaintingController.IsPaintingChanged";
+    }
+    EXPECT_EQ(finished, 2);
+    EXPECT_GE(painting, 4) << "two strokes a stage";
+    std::ifstream in(File("prefs.json"));
+    const auto prefs = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(prefs["values"]["Stage"]["int"], 2);
+}
+
+}  // namespace
+}  // namespace pd::e2e
