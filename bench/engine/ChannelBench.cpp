@@ -33,58 +33,8 @@
 
 #include "engine/core/Channel.h"
 #include "engine/core/ChannelTrace.h"
+#include "tests/support/AllocationCounter.h"
 
-// --- allocation counting ---------------------------------------------------------
-
-namespace {
-std::atomic<long> gAllocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAllocNoThrow(std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* CountedAlignedAllocNoThrow(std::size_t size, std::align_val_t align) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(align);
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAlignedAlloc(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAlignedAlloc(size, a); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocNoThrow(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocNoThrow(size); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return CountedAlignedAllocNoThrow(size, a);
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return CountedAlignedAllocNoThrow(size, a);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -209,7 +159,7 @@ struct SideBySide {
 
     void Run(const BenchChannel& channel, const std::vector<PlainEntry>& plain, int block) {
         auto runRaises = [&] {
-            const long before = gAllocations.load(std::memory_order_relaxed);
+            const long before = pd::testing::AllocationCount();
             const auto t0 = Clock::now();
             for (int k = 0; k < block; ++k) {
                 const int i = k;
@@ -218,7 +168,7 @@ struct SideBySide {
                 benchmark::ClobberMemory();
             }
             raiseTime += Clock::now() - t0;
-            allocations += gAllocations.load(std::memory_order_relaxed) - before;
+            allocations += pd::testing::AllocationCount() - before;
         };
         auto runLoop = [&] {
             const auto t0 = Clock::now();
@@ -339,9 +289,9 @@ void BM_RaiseWithChange(benchmark::State& state) {
 
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = pd::testing::AllocationCount();
         channel.Raise(1, 0.5f);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += pd::testing::AllocationCount() - before;
         benchmark::ClobberMemory();
     }
 

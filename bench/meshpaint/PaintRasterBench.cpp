@@ -29,37 +29,8 @@
 
 #include "packages/meshpaint/PaintRaster.h"
 #include "packages/meshpaint/PaintStroke.h"
+#include "tests/support/AllocationCounter.h"
 
-// --- allocation counting ---------------------------------------------------------
-
-namespace {
-std::atomic<long> gAllocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAlignedAlloc(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAlignedAlloc(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 // --- fixtures --------------------------------------------------------------------
 
@@ -161,7 +132,7 @@ void BM_StampSoftDab(benchmark::State& state) {
 
     std::size_t i = 0;
     int64_t bytes = 0;
-    const long allocsBefore = gAllocations.load();
+    const long allocsBefore = pd::testing::AllocationCount();
     const auto t0 = Clock::now();
     for (auto _ : state) {
         const Dab& d = dabs[i % dabs.size()];
@@ -173,7 +144,7 @@ void BM_StampSoftDab(benchmark::State& state) {
         ++i;
     }
     const double stampSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    const long allocs = gAllocations.load() - allocsBefore;
+    const long allocs = pd::testing::AllocationCount() - allocsBefore;
 
     state.SetBytesProcessed(bytes);
     state.counters["allocs_per_dab"] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
@@ -212,7 +183,7 @@ void BM_PaintFrame(benchmark::State& state) {
     Lcg rng{777};
 
     int64_t frame = 0;
-    const long allocsBefore = gAllocations.load();
+    const long allocsBefore = pd::testing::AllocationCount();
     for (auto _ : state) {
         // A fast stroke across the canvas: 16 dabs a frame, then the
         // dirty rectangle goes to the upload buffer, packed, as a texture
@@ -233,7 +204,7 @@ void BM_PaintFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(upload.data());
         benchmark::ClobberMemory();
     }
-    const long allocs = gAllocations.load() - allocsBefore;
+    const long allocs = pd::testing::AllocationCount() - allocsBefore;
     state.counters["allocs_per_dab"] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(state.iterations() * 16, 1));
     if (allocs != 0) state.SkipWithError("heap allocations while stamping dabs");
 }

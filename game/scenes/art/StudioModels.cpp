@@ -148,6 +148,10 @@ EaselModel BuildEaselModel() {
                         Part(MeshBuilder::Box({0.07f, 0.05f, 0.06f}), kDarkWood, {0, canvasTop + 0.02f, -0.03f}),
                     }),
                     "Easel");
+    // The slanted legs' lower corners dip a little below their feet: lift all onto the floor.
+    const float lift = -e.frame.boundsMin.y;
+    MeshBuilder::Transform(e.frame, Vec3{0, lift, 0});
+    e.canvasCentre.y += lift;
     e.canvas = Named(MeshBuilder::Quad(e.canvasSize), "Canvas");
     MeshBuilder::Colorize(e.canvas, kWhite);
     e.canvasBoard = Named(Part(MeshBuilder::Box({e.canvasSize.x + 0.02f, e.canvasSize.y + 0.02f, 0.027f}), kCream,

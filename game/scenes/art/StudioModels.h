@@ -21,15 +21,15 @@ namespace pd {
 /// item's base goes there.
 inline constexpr float kStandTopHeight = 0.5f;
 
-/// An octagonal pedestal, 0.64 m across, kStandTopHeight tall, base on
-/// y = 0, a flat face towards the camera.
+/// An octagonal pedestal, 0.64 m across its corners, kStandTopHeight tall,
+/// base on y = 0, a flat face towards the camera.
 Mesh BuildStandModel();
 
 /// The curtain's two halves, red with folds, each 0.6 m wide and 1.0 m tall
-/// (y from 0 to 1), about 0.07 m deep. Each half's origin is its outer edge:
-/// the left half reaches from x = 0 to +0.6, the right half from −0.6 to 0,
-/// so with the halves 1.2 m apart they meet in the middle, and they open by
-/// sliding outwards or by scaling x towards their origin.
+/// (y from 0 to 1), about 0.08 m deep around z = 0. Each half's origin is
+/// its outer edge: the left half reaches from x = 0 to +0.6, the right half
+/// from −0.6 to 0, so with the halves 1.2 m apart they meet in the middle,
+/// and they open by sliding outwards or by scaling x towards their origin.
 struct CurtainModels {
     Mesh left, right;
     /// The pleated pelmet above the opening: 1.4 m wide, 0.16 m tall, its
@@ -100,8 +100,9 @@ BrushModel BuildBrushModel();
 /// running along z.
 Mesh BuildFloorModel();
 
-/// The back wall, 6 m wide and 3 m tall, its front face on z = 0 facing
-/// −z, base on y = 0, centred on x; panelled below, with two small frames.
+/// The back wall, 6 m wide and 3 m tall, its face on z = 0 facing −z (the
+/// panelling and two small frames stand up to 4 cm in front), base on
+/// y = 0, centred on x.
 Mesh BuildBackWallModel();
 
 /// The judges' table, 1.9 m wide, 0.75 m tall and 0.6 m deep, a cloth

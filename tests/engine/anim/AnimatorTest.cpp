@@ -14,7 +14,7 @@
 #include "engine/anim/CallbackClip.h"
 #include "engine/anim/CurveClip.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/anim/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/SceneFixture.h"
 
 namespace pd {

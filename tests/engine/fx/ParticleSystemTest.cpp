@@ -10,7 +10,7 @@
 #include "engine/app/Random.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Mathf.h"
-#include "tests/engine/anim/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/SceneFixture.h"
 
 namespace pd {
