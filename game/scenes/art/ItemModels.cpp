@@ -56,9 +56,8 @@ Mesh Leaf(float length, float width, float thickness) {
 }
 
 Mesh Apple() {
-    const std::vector<Vec2> body{{0, 0.045f},     {0.11f, 0.0f},   {0.20f, 0.045f}, {0.25f, 0.14f},
-                                 {0.26f, 0.24f},  {0.235f, 0.34f}, {0.17f, 0.41f},  {0.08f, 0.42f},
-                                 {0.035f, 0.385f}, {0, 0.375f}};
+    const std::vector<Vec2> body{{0, 0.045f},     {0.11f, 0.0f},  {0.20f, 0.045f}, {0.25f, 0.14f},   {0.26f, 0.24f},
+                                 {0.235f, 0.34f}, {0.17f, 0.41f}, {0.08f, 0.42f},  {0.035f, 0.385f}, {0, 0.375f}};
     return MeshBuilder::Merge({
         Part(ArtShapes::Lathe(body, 10), P::red, {}),
         Part(MeshBuilder::Cylinder(0.017f, 0.13f, 6), P::stemBrown, {0.01f, 0.43f, 0}, {0, 0, -12}),
@@ -80,7 +79,8 @@ Mesh Banana() {
         radii.push_back(0.075f * std::pow(std::sin(Mathf::PI * (0.07f + 0.86f * t)), 0.6f));
     }
     const Vec3 start = path.front(), end = path.back();
-    const Vec3 startDir = (path[0] - path[1]).Normalized(), endDir = (path[kPoints - 1] - path[kPoints - 2]).Normalized();
+    const Vec3 startDir = (path[0] - path[1]).Normalized(),
+               endDir = (path[kPoints - 1] - path[kPoints - 2]).Normalized();
     Mesh banana = MeshBuilder::Merge({
         Part(ArtShapes::Tube(path, radii, 5), P::yellow, {}),
         // The stalk: green, then a brown cut end; a brown nub at the other tip.
@@ -94,14 +94,14 @@ Mesh Banana() {
 }
 
 Mesh Cup() {
-    const std::vector<Vec2> saucer{{0, 0},           {0.18f, 0},      {0.25f, 0.035f},
-                                   {0.245f, 0.05f},  {0.20f, 0.032f}, {0.09f, 0.028f}, {0, 0.028f}};
+    const std::vector<Vec2> saucer{{0, 0},          {0.18f, 0},      {0.25f, 0.035f}, {0.245f, 0.05f},
+                                   {0.20f, 0.032f}, {0.09f, 0.028f}, {0, 0.028f}};
     // Outside up to the rim, then down the inside to the bottom.
-    const std::vector<Vec2> cup{{0, 0.03f},       {0.09f, 0.03f},  {0.12f, 0.06f},  {0.15f, 0.16f},
-                                {0.165f, 0.28f},  {0.17f, 0.38f},  {0.15f, 0.38f},  {0.145f, 0.28f},
-                                {0.13f, 0.16f},   {0.10f, 0.08f},  {0, 0.075f}};
-    const std::vector<Vec2> band{{0.147f, 0.195f}, {0.159f, 0.195f}, {0.166f, 0.255f}, {0.154f, 0.255f},
-                                 {0.147f, 0.195f}};
+    const std::vector<Vec2> cup{{0, 0.03f},      {0.09f, 0.03f}, {0.12f, 0.06f}, {0.15f, 0.16f},
+                                {0.165f, 0.28f}, {0.17f, 0.38f}, {0.15f, 0.38f}, {0.145f, 0.28f},
+                                {0.13f, 0.16f},  {0.10f, 0.08f}, {0, 0.075f}};
+    const std::vector<Vec2> band{
+        {0.147f, 0.195f}, {0.159f, 0.195f}, {0.166f, 0.255f}, {0.154f, 0.255f}, {0.147f, 0.195f}};
     std::vector<Vec3> handle;
     for (int i = 0; i <= 8; ++i) {
         const float a = (100.0f - 200.0f * static_cast<float>(i) / 8.0f) * Mathf::Deg2Rad;
@@ -120,21 +120,20 @@ Mesh Cup() {
 
 Mesh Mushroom() {
     const std::vector<Vec2> soil{{0, 0}, {0.2f, 0}, {0.17f, 0.03f}, {0.08f, 0.05f}, {0, 0.055f}};
-    const std::vector<Vec2> stem{{0, 0.02f}, {0.10f, 0.02f}, {0.105f, 0.06f}, {0.09f, 0.15f},
+    const std::vector<Vec2> stem{{0, 0.02f},     {0.10f, 0.02f}, {0.105f, 0.06f}, {0.09f, 0.15f},
                                  {0.08f, 0.25f}, {0.07f, 0.28f}, {0, 0.28f}};
-    const std::vector<Vec2> cap{{0, 0.24f},      {0.2f, 0.23f},   {0.27f, 0.25f},  {0.28f, 0.29f},
-                                {0.255f, 0.36f}, {0.2f, 0.43f},   {0.12f, 0.48f},  {0, 0.5f}};
+    const std::vector<Vec2> cap{{0, 0.24f},      {0.2f, 0.23f}, {0.27f, 0.25f}, {0.28f, 0.29f},
+                                {0.255f, 0.36f}, {0.2f, 0.43f}, {0.12f, 0.48f}, {0, 0.5f}};
     std::vector<Mesh> parts{
-        Part(ArtShapes::Lathe(soil, 10), P::stemBrown, {}),
-        Part(ArtShapes::Lathe(stem, 9), P::beige, {}),
+        Part(ArtShapes::Lathe(soil, 10), P::stemBrown, {}), Part(ArtShapes::Lathe(stem, 9), P::beige, {}),
         Part(ArtShapes::Lathe(cap, 12), P::red, {}),
         Part(MeshBuilder::Cylinder(0.25f, 0.008f, 12), P::beige, {0, 0.232f, 0}),  // gills
     };
     // Spots: flattened beads laid on the cap, most of them on the front.
     const struct {
         float s, phi, size;
-    } spots[] = {{4.4f, 270, 0.05f}, {3.3f, 228, 0.04f}, {3.4f, 315, 0.045f}, {5.6f, 250, 0.04f},
-                 {5.5f, 300, 0.035f}, {6.6f, 90, 0.04f}, {4.2f, 150, 0.045f}, {4.3f, 30, 0.045f}};
+    } spots[] = {{4.4f, 270, 0.05f},  {3.3f, 228, 0.04f}, {3.4f, 315, 0.045f}, {5.6f, 250, 0.04f},
+                 {5.5f, 300, 0.035f}, {6.6f, 90, 0.04f},  {4.2f, 150, 0.045f}, {4.3f, 30, 0.045f}};
     for (const auto& spot : spots) {
         Vec3 at, normal;
         ProfilePoint(cap, spot.s, spot.phi, at, normal);
@@ -190,9 +189,7 @@ Mesh Carrot() {
         Part(ArtShapes::Lathe(body, 8), P::orange, {}),
     };
     // Three leaves fanning out of the top, each a tapering bent tube.
-    const struct {
-        float angle, lean, length;
-    } leaves[] = {{-28, -10, 0.14f}, {0, 8, 0.16f}, {26, -4, 0.14f}};
+    const struct { float angle, lean, length; } leaves[] = {{-28, -10, 0.14f}, {0, 8, 0.16f}, {26, -4, 0.14f}};
     for (const auto& leaf : leaves) {
         const float a = leaf.angle * Mathf::Deg2Rad, l = leaf.lean * Mathf::Deg2Rad;
         const Vec3 dir{std::sin(a), std::cos(a), std::sin(l)};
@@ -228,8 +225,8 @@ Mesh Sun() {
     for (float side : {-1.0f, 1.0f}) {
         parts.push_back(Part(MeshBuilder::Sphere(1.0f, 8, 4), P::orange, centre + Vec3{0.045f * side, 0.035f, -0.026f},
                              {}, {0.016f, 0.022f, 0.008f}));
-        parts.push_back(Part(MeshBuilder::Sphere(1.0f, 8, 4), kCheek, centre + Vec3{0.085f * side, -0.01f, -0.026f},
-                             {}, {0.022f, 0.014f, 0.006f}));
+        parts.push_back(Part(MeshBuilder::Sphere(1.0f, 8, 4), kCheek, centre + Vec3{0.085f * side, -0.01f, -0.026f}, {},
+                             {0.022f, 0.014f, 0.006f}));
     }
     return MeshBuilder::Merge(parts);
 }
@@ -238,8 +235,8 @@ struct ItemBuilder {
     const char* id;
     Mesh (*build)();
 };
-constexpr ItemBuilder kItems[] = {{"apple", Apple},   {"banana", Banana}, {"cup", Cup},       {"mushroom", Mushroom},
-                                  {"house", House},   {"fish", Fish},     {"carrot", Carrot}, {"sun", Sun}};
+constexpr ItemBuilder kItems[] = {{"apple", Apple}, {"banana", Banana}, {"cup", Cup},       {"mushroom", Mushroom},
+                                  {"house", House}, {"fish", Fish},     {"carrot", Carrot}, {"sun", Sun}};
 
 }  // namespace
 

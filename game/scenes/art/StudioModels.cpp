@@ -3,6 +3,9 @@
 
 #include "game/scenes/art/StudioModels.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -40,9 +43,9 @@ Mesh Named(Mesh m, const char* name) {
     return m;
 }
 
-// ---- stand -----------------------------------------------------------------
-
 }  // namespace
+
+// ---- stand -----------------------------------------------------------------
 
 Mesh BuildStandModel() {
     constexpr float h = kStandTopHeight;
@@ -52,8 +55,8 @@ Mesh BuildStandModel() {
              faceFront),
         Part(ArtShapes::Lathe({{0, 0.07f}, {0.24f, 0.07f}, {0.24f, h - 0.07f}, {0, h - 0.07f}}, 8), kCream, {},
              faceFront),
-        Part(ArtShapes::Lathe({{0, h - 0.075f}, {0.27f, h - 0.075f}, {0.32f, h - 0.05f}, {0.32f, h}, {0, h}}, 8),
-             kGold, {}, faceFront),
+        Part(ArtShapes::Lathe({{0, h - 0.075f}, {0.27f, h - 0.075f}, {0.32f, h - 0.05f}, {0.32f, h}, {0, h}}, 8), kGold,
+             {}, faceFront),
     });
     return Named(std::move(stand), "Stand");
 }
@@ -86,7 +89,8 @@ Mesh PleatedPanel(float width, float height, int folds, float foldTop, float fol
     auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d, Vec3 facing) {
         // Two triangles of the quad a-b-c-d, each turned to face `facing`.
         for (auto tri : {std::array<uint32_t, 3>{a, b, c}, std::array<uint32_t, 3>{a, c, d}}) {
-            const Vec3 n = Vec3::Cross(m.positions[tri[1]] - m.positions[tri[0]], m.positions[tri[2]] - m.positions[tri[0]]);
+            const Vec3 n =
+                Vec3::Cross(m.positions[tri[1]] - m.positions[tri[0]], m.positions[tri[2]] - m.positions[tri[0]]);
             if (Vec3::Dot(n, facing) < 0) std::swap(tri[1], tri[2]);
             m.indices.insert(m.indices.end(), tri.begin(), tri.end());
         }
@@ -95,8 +99,7 @@ Mesh PleatedPanel(float width, float height, int folds, float foldTop, float fol
         for (int i = 0; i + 1 < cols; ++i) {
             quad(index(i, j, false), index(i + 1, j, false), index(i + 1, j + 1, false), index(i, j + 1, false),
                  {0, 0, -1});
-            quad(index(i, j, true), index(i + 1, j, true), index(i + 1, j + 1, true), index(i, j + 1, true),
-                 {0, 0, 1});
+            quad(index(i, j, true), index(i + 1, j, true), index(i + 1, j + 1, true), index(i, j + 1, true), {0, 0, 1});
         }
     for (int j = 0; j + 1 < rows; ++j) {
         quad(index(0, j, false), index(0, j + 1, false), index(0, j + 1, true), index(0, j, true), {-1, 0, 0});
@@ -154,16 +157,18 @@ EaselModel BuildEaselModel() {
     e.canvasCentre.y += lift;
     e.canvas = Named(MeshBuilder::Quad(e.canvasSize), "Canvas");
     MeshBuilder::Colorize(e.canvas, kWhite);
-    e.canvasBoard = Named(Part(MeshBuilder::Box({e.canvasSize.x + 0.02f, e.canvasSize.y + 0.02f, 0.027f}), kCream,
-                               {0, 0, 0.0155f}),
-                          "CanvasBoard");
+    e.canvasBoard =
+        Named(Part(MeshBuilder::Box({e.canvasSize.x + 0.02f, e.canvasSize.y + 0.02f, 0.027f}), kCream, {0, 0, 0.0155f}),
+              "CanvasBoard");
     return e;
 }
 
 // ---- palette ---------------------------------------------------------------
 
-PaletteModel BuildPaletteModel() {
-    constexpr float kA = 0.24f, kB = 0.17f, kThickness = 0.015f;
+PaletteModel BuildPaletteModel(int blobCount) {
+    assert(blobCount >= 1 && "pd::BuildPaletteModel(): needs at least one blob spot");
+    blobCount = std::max(blobCount, 1);
+    constexpr float kA = 0.27f, kB = 0.19f, kThickness = 0.015f;
     constexpr float kNotch = 250.0f;  // degrees, in the board's plane: towards the camera, a little left
     // The outline is drawn in the XY plane (y becomes depth once the board lies down).
     auto ellipse = [&](float deg, float scale) {
@@ -184,8 +189,20 @@ PaletteModel BuildPaletteModel() {
     Mesh thumbHole = Part(MeshBuilder::Cylinder(0.03f, 0.002f, 10), kDarkWood, {hole.x, kThickness + 0.001f, hole.y});
     PaletteModel p;
     p.board = Named(MeshBuilder::Merge({std::move(board), std::move(thumbHole)}), "Palette");
-    for (float deg : {200.0f, 160.0f, 120.0f, 60.0f, 20.0f, -20.0f}) {
-        const Vec2 spot = ellipse(deg, 0.7f);
+
+    // The spots share out the rim arc from 205° round the back to −25° (left
+    // to right for the camera) evenly by length, so they are evenly apart.
+    constexpr float kFrom = 205.0f, kTo = -25.0f, kRim = 0.72f;
+    std::vector<float> length{0};
+    for (int d = 1; d <= static_cast<int>(kFrom - kTo); ++d)
+        length.push_back(
+            length.back() +
+            (ellipse(kFrom - static_cast<float>(d), kRim) - ellipse(kFrom - static_cast<float>(d - 1), kRim)).Length());
+    for (int i = 0; i < blobCount; ++i) {
+        const float target = blobCount == 1 ? length.back() * 0.5f
+                                            : length.back() * static_cast<float>(i) / static_cast<float>(blobCount - 1);
+        const auto at = std::lower_bound(length.begin(), length.end(), target) - length.begin();
+        const Vec2 spot = ellipse(kFrom - static_cast<float>(at), kRim);
         p.blobSpots.push_back({spot.x, kThickness, spot.y});
     }
     return p;
@@ -197,19 +214,18 @@ Mesh BuildPaintTubeModel() {
     constexpr Color kCap{0.30f, 0.30f, 0.36f};
     Mesh body = MeshBuilder::Merge({
         Part(MeshBuilder::Cylinder(0.018f, 0.03f, 8), kCap, {0, 0.015f, 0}),
-        Part(ArtShapes::Lathe({{0, 0.03f}, {0.014f, 0.03f}, {0.035f, 0.05f}, {0.035f, 0.16f}, {0.02f, 0.175f},
-                               {0, 0.178f}},
-                              10),
+        Part(ArtShapes::Lathe(
+                 {{0, 0.03f}, {0.014f, 0.03f}, {0.035f, 0.05f}, {0.035f, 0.16f}, {0.02f, 0.175f}, {0, 0.178f}}, 10),
              kMetal, {}),
         // The crimped end: a flat fold across the top.
         Part(ArtShapes::Extrude({{-0.036f, 0.15f}, {0.036f, 0.15f}, {0.04f, 0.2f}, {-0.04f, 0.2f}}, 0.012f), kMetal,
              {}),
     });
     // The label band, the paint's colour; a ring just outside the body.
-    Mesh label = Part(ArtShapes::Lathe({{0.034f, 0.065f}, {0.0365f, 0.065f}, {0.0365f, 0.145f}, {0.034f, 0.145f},
-                                        {0.034f, 0.065f}},
-                                       10),
-                      kWhite, {});
+    Mesh label =
+        Part(ArtShapes::Lathe(
+                 {{0.034f, 0.065f}, {0.0365f, 0.065f}, {0.0365f, 0.145f}, {0.034f, 0.145f}, {0.034f, 0.065f}}, 10),
+             kWhite, {});
     MeshBuilder::Merge(body, label, true);
     return Named(std::move(body), "PaintTube");
 }
@@ -217,7 +233,7 @@ Mesh BuildPaintTubeModel() {
 // ---- blob ------------------------------------------------------------------
 
 Mesh BuildPaintBlobModel() {
-    const std::vector<Vec2> profile{{0, 0},         {0.045f, 0},     {0.058f, 0.01f},  {0.06f, 0.022f},
+    const std::vector<Vec2> profile{{0, 0},           {0.045f, 0},     {0.058f, 0.01f},  {0.06f, 0.022f},
                                     {0.054f, 0.036f}, {0.04f, 0.047f}, {0.022f, 0.055f}, {0.01f, 0.06f},
                                     {0.004f, 0.067f}, {0, 0.07f}};
     constexpr float kWider = 1.35f, kLower = 0.7f;
@@ -245,14 +261,14 @@ BrushModel BuildBrushModel() {
     BrushModel b;
     b.tipSegmentLength = 0.03f;
     const float l = b.tipSegmentLength;
-    b.handle = Named(Part(ArtShapes::Lathe({{0, 0.04f}, {0.011f, 0.04f}, {0.0145f, 0.12f}, {0.012f, 0.34f},
-                                            {0.008f, 0.41f}, {0, 0.42f}},
-                                           8),
-                          kLacquer, {}),
-                     "BrushHandle");
-    b.ferrule = Named(Part(ArtShapes::Lathe({{0, 0}, {0.0125f, 0}, {0.0138f, 0.02f}, {0.0138f, 0.05f}, {0, 0.05f}}, 8),
-                           kMetal, {}),
-                      "BrushFerrule");
+    b.handle = Named(
+        Part(ArtShapes::Lathe(
+                 {{0, 0.04f}, {0.011f, 0.04f}, {0.0145f, 0.12f}, {0.012f, 0.34f}, {0.008f, 0.41f}, {0, 0.42f}}, 8),
+             kLacquer, {}),
+        "BrushHandle");
+    b.ferrule = Named(
+        Part(ArtShapes::Lathe({{0, 0}, {0.0125f, 0}, {0.0138f, 0.02f}, {0.0138f, 0.05f}, {0, 0.05f}}, 8), kMetal, {}),
+        "BrushFerrule");
     // Each segment hangs from its pivot; the radii taper segment to segment.
     const float radii[4] = {0.0125f, 0.0115f, 0.0085f, 0.0f};
     for (int i = 0; i < 3; ++i) {
@@ -314,8 +330,9 @@ Mesh BuildJudgesTableModel() {
     std::vector<Mesh> parts{
         Part(MeshBuilder::RoundedBox({kW, 0.05f, kD}, 0.02f, 1), kWood, {0, kH - 0.025f, 0}),
         // The skirt wraps the front and the sides; the gold band runs along its top.
-        Part(MeshBuilder::Box({kW - 0.04f, kH - 0.1f, 0.02f}), kCloth, {0, (kH - 0.05f) * 0.5f + 0.025f, -kD * 0.5f + 0.02f}),
-        Part(MeshBuilder::Box({kW - 0.02f, 0.045f, 0.03f}), kGold, {0, kH - 0.09f, -kD * 0.5f + 0.012f}),
+        Part(MeshBuilder::Box({kW - 0.04f, kH - 0.1f, 0.02f}), kCloth,
+             {0, (kH - 0.05f) * 0.5f + 0.025f, -kD * 0.5f + 0.02f}),
+        Part(MeshBuilder::Box({kW - 0.02f, 0.045f, 0.03f}), kGold, {0, kH - 0.09f, -kD * 0.5f + 0.015f}),
     };
     for (float side : {-1.0f, 1.0f}) {
         parts.push_back(Part(MeshBuilder::Box({0.02f, kH - 0.1f, kD - 0.04f}), kCloth,

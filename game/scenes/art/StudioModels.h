@@ -56,16 +56,19 @@ struct EaselModel {
 };
 EaselModel BuildEaselModel();
 
-/// The palette: a kidney-shaped wooden board lying flat, about 0.48 m
-/// across (x) and 0.34 m deep (z), 0.015 m thick, base on y = 0, its thumb
+/// The palette: a kidney-shaped wooden board lying flat, about 0.54 m
+/// across (x) and 0.38 m deep (z), 0.015 m thick, base on y = 0, its thumb
 /// notch towards the camera.
 struct PaletteModel {
     Mesh board;
-    /// Six places for paint blobs on the board's top face, around the rim
-    /// away from the notch, left to right as the camera sees them.
+    /// `blobCount` places for paint blobs on the board's top face, evenly
+    /// spread along the rim away from the notch, left to right as the camera
+    /// sees them. Five or fewer are at least 0.145 m apart: room for
+    /// full-size blobs (0.12 m across) even while one bulges (0.16 m).
     std::vector<Vec3> blobSpots;
 };
-PaletteModel BuildPaletteModel();
+/// `blobCount` ≥ 1 (asserted).
+PaletteModel BuildPaletteModel(int blobCount = 5);
 
 /// A paint tube standing on its cap, 0.2 m tall, 0.035 m in radius. Two
 /// submeshes for two material slots: 0 is the metal body, the cap and the

@@ -27,8 +27,7 @@ inline void ExpectBounds(const Mesh& mesh, Vec3 lo, Vec3 hi, float tol, const st
     const char* axis = "xyz";
     for (int side = 0; side < 2; ++side)
         for (int a = 0; a < 3; ++a)
-            EXPECT_NEAR(got[side][a], want[side][a], tol)
-                << what << ": " << (side == 0 ? "min " : "max ") << axis[a];
+            EXPECT_NEAR(got[side][a], want[side][a], tol) << what << ": " << (side == 0 ? "min " : "max ") << axis[a];
 }
 
 }  // namespace pd::testing

@@ -1,11 +1,10 @@
-#include "game/scenes/art/ItemModels.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/app/Log.h"
+#include "game/scenes/art/ItemModels.h"
 #include "tests/game/art/ArtMeshChecks.h"
 
 namespace pd {

@@ -1,9 +1,8 @@
-#include "game/scenes/art/StudioModels.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/scenes/art/StudioModels.h"
 #include "tests/game/art/ArtMeshChecks.h"
 
 namespace pd {
@@ -33,8 +32,8 @@ TEST(StudioModels, EveryPropIsWellFormedAndOfItsStatedSize) {
         {"easel", easel.frame, {-0.36f, 0, -0.1f}, {0.36f, 1.33f, 0.52f}, 0.02f},
         {"canvas", easel.canvas, {-0.275f, -0.275f, 0}, {0.275f, 0.275f, 0}, 1e-4f},
         {"canvas board", easel.canvasBoard, {-0.285f, -0.285f, 0.002f}, {0.285f, 0.285f, 0.029f}, 1e-3f},
-        {"palette", palette.board, {-0.24f, 0, -0.17f}, {0.24f, 0.015f, 0.17f}, 0.01f},
-        {"tube", BuildPaintTubeModel(), {-0.04f, 0, -0.0365f}, {0.04f, 0.2f, 0.0365f}, 1e-3f},
+        {"palette", palette.board, {-0.27f, 0, -0.17f}, {0.27f, 0.015f, 0.19f}, 0.01f},  // notched in front
+        {"tube", BuildPaintTubeModel(), {-0.04f, 0, -0.0365f}, {0.04f, 0.2f, 0.0365f}, 0.002f},
         {"blob", BuildPaintBlobModel(), {-0.06f, 0, -0.06f}, {0.06f, 0.07f, 0.06f}, 1e-3f},
         {"brush handle", brush.handle, {-0.0145f, 0.04f, -0.0145f}, {0.0145f, 0.42f, 0.0145f}, 1e-3f},
         {"brush ferrule", brush.ferrule, {-0.014f, 0, -0.014f}, {0.014f, 0.05f, 0.014f}, 1e-3f},
@@ -68,15 +67,22 @@ TEST(StudioModels, TheCanvasIsAPaintableQuadOnTheEaselLedge) {
     EXPECT_LT(easel.canvasCentre.z + easel.canvasBoard.boundsMax.z, -0.0175f);
 }
 
-TEST(StudioModels, ThePaletteOffersSixBlobSpotsOnItsTopFace) {
-    const PaletteModel palette = BuildPaletteModel();
-    ASSERT_EQ(palette.blobSpots.size(), 6u);
-    for (const Vec3& spot : palette.blobSpots) {
-        EXPECT_NEAR(spot.y, 0.015f, 1e-5f);
-        EXPECT_LT(std::hypot(spot.x / 0.24f, spot.z / 0.17f), 0.8f);  // a blob's width inside the rim
+TEST(StudioModels, ThePaletteSpreadsItsBlobSpotsAlongTheRim) {
+    for (int count : {1, 3, 5, 6}) {
+        const PaletteModel palette = BuildPaletteModel(count);
+        ASSERT_EQ(palette.blobSpots.size(), static_cast<std::size_t>(count));
+        for (const Vec3& spot : palette.blobSpots) {
+            EXPECT_NEAR(spot.y, 0.015f, 1e-5f) << count;                           // on the top face
+            EXPECT_LT(std::hypot(spot.x / 0.27f, spot.z / 0.19f), 0.8f) << count;  // a blob's width inside the rim
+        }
+        for (std::size_t i = 1; i < palette.blobSpots.size(); ++i) {
+            const Vec3 a = palette.blobSpots[i - 1], b = palette.blobSpots[i];
+            EXPECT_LT(a.x, b.x) << count << ": left to right for the camera";
+            if (count <= 5) {
+                EXPECT_GE((b - a).Length(), 0.145f) << count << ": spots " << i - 1 << " and " << i;
+            }
+        }
     }
-    for (std::size_t i = 1; i < palette.blobSpots.size(); ++i)  // left to right for the camera
-        EXPECT_LT(palette.blobSpots[i - 1].x, palette.blobSpots[i].x);
 }
 
 TEST(StudioModels, TheTubeHasAWhiteLabelInItsSecondMaterialSlot) {

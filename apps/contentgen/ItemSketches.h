@@ -1,0 +1,20 @@
+#pragma once
+// The opponent's view of each display item: one sketch per item id of the
+// game's item models, in the same order, using only the item's own paint
+// colours (ArtPalette).
+
+#include <string>
+#include <vector>
+
+#include "apps/contentgen/PaintingSketch.h"
+
+namespace pd {
+
+/// Every item's sketch: "apple", "banana", "cup", "mushroom", "house",
+/// "fish", "carrot", "sun".
+const std::vector<PaintingSketch>& ItemSketches();
+
+/// The sketch of `itemId`, or nullptr when there is none.
+const PaintingSketch* FindItemSketch(const std::string& itemId);
+
+}  // namespace pd
