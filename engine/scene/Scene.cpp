@@ -69,6 +69,13 @@ void Scene::GoLive() {
     for (Component* c : order) Attach(*c);
 }
 
+void Scene::AttachFirst(Component& c) {
+    assert(!_live && "Scene::AttachFirst(): the scene is already live");
+    auto it = std::find(_buildOrder.begin(), _buildOrder.end(), &c);
+    assert(it != _buildOrder.end() && "Scene::AttachFirst(): not a component of this scene");
+    std::rotate(_buildOrder.begin(), it, it + 1);
+}
+
 void Scene::RunStarts() {
     // Components attached during a start wait for the next frame.
     _startBatch.clear();

@@ -33,6 +33,8 @@ public:
 
     /// Attaches every component added so far, in the order they were added.
     void GoLive();
+    /// Before GoLive(): `c` will be attached before every other component.
+    void AttachFirst(Component& c);
     void RunStarts();
     void RunTicks();
     void EndOfFrame();

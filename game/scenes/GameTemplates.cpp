@@ -7,10 +7,15 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/contest/DisplayItemView.h"
 #include "game/painting/PaintColorView.h"
+#include "game/painting/PaintTubeView.h"
+#include "game/painting/PaintingRaycastController.h"
+#include "game/painting/PaintingToolTipView.h"
+#include "game/painting/PaintingToolView.h"
 #include "game/painting/PaintableCanvasView.h"
 #include "game/scenes/art/ItemModels.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintableTexture.h"
+#include "packages/meshpaint/RayPainter.h"
 
 namespace pd {
 
@@ -51,6 +56,50 @@ void BuildPlayerCanvas(TemplateRegistry& templates) {
     br.SetMaterial(0, PlainMaterial("CanvasBoard"));
 }
 
+/// A paint tube; its colour goes in material slot 1.
+void BuildPaintTube(TemplateRegistry& templates) {
+    GameObject& tube = templates.Create("PaintTube");
+    auto& r = tube.AddComponent<Renderer>();
+    r.mesh = std::make_shared<Mesh>(BuildPaintTubeModel());
+    r.SetMaterials({PlainMaterial("TubeBody", 0.7f), PlainMaterial("TubePaint", 0.4f)});
+    tube.AddComponent<PaintTubeView>();
+}
+
+/// The brush: the root moves (and carries the ray painter), DistanceHandle
+/// dips and swings, RotationHandle tilts, and the tip is a chain of three
+/// segments that bend. The scene sets the ray's end points and the decal.
+void BuildPaintingTool(TemplateRegistry& templates) {
+    GameObject& tool = templates.Create("PaintingTool");
+    GameObject& distance = tool.CreateChild("DistanceHandle");
+    GameObject& rotation = distance.CreateChild("RotationHandle");
+    BrushModel brush = BuildBrushModel();
+    auto addPart = [](GameObject& parent, const std::string& name, Mesh mesh, Vec3 at) -> GameObject& {
+        GameObject& o = parent.CreateChild(name);
+        o.transform().SetLocalPosition(at);
+        auto& r = o.AddComponent<Renderer>();
+        r.mesh = std::make_shared<Mesh>(std::move(mesh));
+        r.SetMaterial(0, PlainMaterial(name, 0.6f));
+        return o;
+    };
+    addPart(rotation, "BrushHandle", std::move(brush.handle), {});
+    addPart(rotation, "Ferrule", std::move(brush.ferrule), {});
+    std::vector<Transform*> tips;
+    GameObject* parent = &rotation;
+    for (int i = 0; i < 3; ++i) {
+        parent = &addPart(*parent, "Tip" + std::to_string(i), std::move(brush.tipSegments[static_cast<size_t>(i)]),
+                          i == 0 ? Vec3{} : Vec3{0, -brush.tipSegmentLength, 0});
+        tips.push_back(&parent->transform());
+    }
+    auto& view = tool.AddComponent<PaintingToolView>();
+    view.distanceHandle = &distance.transform();
+    view.rotationHandle = &rotation.transform();
+    auto& tip = tool.AddComponent<PaintingToolTipView>();
+    tip.tipTransforms = tips;
+    tip.tipRenderer = parent->GetComponent<Renderer>();
+    tool.AddComponent<RayPainter>();
+    tool.AddComponent<PaintingRaycastController>();
+}
+
 void BuildDisplayItems(TemplateRegistry& templates) {
     for (const std::string& id : ItemModelIds()) {
         GameObject& item = templates.Create("DisplayItem_" + id);
@@ -67,6 +116,8 @@ void BuildDisplayItems(TemplateRegistry& templates) {
 void BuildGameTemplates(TemplateRegistry& templates) {
     BuildPaintBlob(templates);
     BuildPlayerCanvas(templates);
+    BuildPaintTube(templates);
+    BuildPaintingTool(templates);
     BuildDisplayItems(templates);
 }
 

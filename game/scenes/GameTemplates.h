@@ -1,7 +1,8 @@
 #pragma once
 // The templates of the game, built in code at start and registered by
-// name for the content to refer to: the paint blob, the player canvas and
-// one display item per model id ("DisplayItem_<id>").
+// name for the content and the scene builders to refer to: "PaintBlob",
+// "PlayerCanvas", "PaintTube", "PaintingTool" and one display item per
+// model id ("DisplayItem_<id>").
 
 #include "engine/config/TemplateRegistry.h"
 

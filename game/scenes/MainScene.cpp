@@ -8,10 +8,12 @@
 #include "game/scenes/MainScene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/config/AssetDatabase.h"
+#include "engine/config/TemplateRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -90,10 +92,9 @@ GameObject& Prop(GameObject& parent, const std::string& name, Mesh mesh, Vec3 po
 /// Objects the component section wires together.
 struct Objects {
     GameObject *camera, *light, *studio, *stand, *curtain, *easel, *canvasSpawner;
-    GameObject *painting, *decal, *toolPlane, *tool, *distanceHandle, *rotationHandle;
-    std::vector<GameObject*> tips;
+    GameObject *painting, *decal, *toolPlane;
     GameObject *rayStart, *rayEnd, *palette, *tubes, *input, *stages, *display, *keys;
-    std::vector<GameObject*> spawnPoints, tubeObjects;
+    std::vector<GameObject*> spawnPoints;
     GameObject *ui, *mainMenu, *gameplay, *revealing, *judges, *finished, *settings, *quit, *devPanel;
     GameObject *startButton, *settingsOpenButton, *skipButton, *finishButton, *continueButton;
     GameObject *settingsPanel, *settingsCloseButton, *quitPanel, *quitButton, *quitCancelButton, *snapshotButton;
@@ -134,19 +135,6 @@ void BuildWorld(Scene& scene, Objects& o) {
     o.decal = &o.painting->CreateChild("PaintDecal");
     o.toolPlane = &o.painting->CreateChild("ToolPlane");
     o.toolPlane->transform().SetLocalPosition(easel.canvasCentre + Vec3{0, 0, -0.06f});
-    o.tool = &o.toolPlane->CreateChild("PaintingTool");
-    o.distanceHandle = &o.tool->CreateChild("DistanceHandle");
-    o.rotationHandle = &o.distanceHandle->CreateChild("RotationHandle");
-    BrushModel brush = BuildBrushModel();
-    Prop(*o.rotationHandle, "BrushHandle", std::move(brush.handle));
-    Prop(*o.rotationHandle, "Ferrule", std::move(brush.ferrule));
-    GameObject* tipParent = o.rotationHandle;
-    for (int i = 0; i < 3; ++i) {
-        GameObject& seg = Prop(*tipParent, "Tip" + std::to_string(i), std::move(brush.tipSegments[static_cast<size_t>(i)]),
-                               i == 0 ? Vec3{} : Vec3{0, -brush.tipSegmentLength, 0});
-        o.tips.push_back(&seg);
-        tipParent = &seg;
-    }
     o.rayStart = &o.painting->CreateChild("PaintRayStart");
     o.rayEnd = &o.painting->CreateChild("PaintRayEnd");
 
@@ -163,14 +151,6 @@ void BuildWorld(Scene& scene, Objects& o) {
     }
     o.tubes = &o.studio->CreateChild("PaintTubes");
     o.tubes->transform().SetLocalPosition({0, 0.62f, -0.22f});
-    for (int i = 0; i < kPaintSpots; ++i) {
-        GameObject& tube = o.tubes->CreateChild("PaintTube" + std::to_string(i));
-        tube.transform().SetLocalPose({0.09f * static_cast<float>(i - 2), 0, 0}, Quat::Euler(0, 0, 90), Vec3::One());
-        auto& r = tube.AddComponent<Renderer>();
-        r.mesh = std::make_shared<Mesh>(BuildPaintTubeModel());
-        r.SetMaterials({PlainMaterial("TubeBody", 0.7f), PlainMaterial("TubePaint", 0.4f)});
-        o.tubeObjects.push_back(&tube);
-    }
 
     o.input = &scene.CreateObject("InputController");
     o.stages = &scene.CreateObject("StagesController");
@@ -246,11 +226,20 @@ T& Add(GameObject& o) {
     return o.AddComponent<T>();
 }
 
-void AddComponents(Objects& o) {
-    // The quit window goes first of all: its back-key handler must run
-    // before every PhysicalButton's.
+/// A copy of a registered template under `parent` (its components join the
+/// attach order here).
+GameObject& FromTemplate(Scene& scene, const char* name, GameObject& parent) {
+    const GameObject* t = TemplateRegistry::Main().Find(name);
+    assert(t && "BuildMainScene(): missing template");
+    return scene.Instantiate(*t, &parent.transform());
+}
+
+void AddComponents(Scene& scene, Objects& o) {
+    // The quit window attaches before every other component of the scene:
+    // its back-key handler must run before every PhysicalButton's.
     auto& quitWindow = Add<QuitGameWindow>(*o.quit);
     quitWindow.blockingPopUps = {o.settings->GetComponent<Window>()};
+    scene.AttachFirst(quitWindow);
 
     Add<StagesController>(*o.stages);
 
@@ -272,7 +261,11 @@ void AddComponents(Objects& o) {
     auto& palette = Add<PaletteView>(*o.palette);
     for (GameObject* p : o.spawnPoints) palette.paintSpawnPoints.push_back(&p->transform());
     Add<Animator>(*o.tubes).SetController(TubesController(kPaintSpots));
-    for (GameObject* t : o.tubeObjects) Add<PaintTubeView>(*t);
+    for (int i = 0; i < kPaintSpots; ++i) {
+        GameObject& tube = FromTemplate(scene, "PaintTube", *o.tubes);
+        tube.SetName("PaintTube" + std::to_string(i));
+        tube.transform().SetLocalPose({0.09f * static_cast<float>(i - 2), 0, 0}, Quat::Euler(0, 0, 90), Vec3::One());
+    }
     Add<PaintTubesController>(*o.tubes);
     Add<PaintingCanvasSpawnerView>(*o.canvasSpawner);
 
@@ -281,17 +274,12 @@ void AddComponents(Objects& o) {
     decal.hardness = 0.45f;
     Add<PaintingController>(*o.painting);
     Add<InputController>(*o.input);
-    auto& toolView = Add<PaintingToolView>(*o.tool);
-    toolView.distanceHandle = &o.distanceHandle->transform();
-    toolView.rotationHandle = &o.rotationHandle->transform();
-    auto& tip = Add<PaintingToolTipView>(*o.tool);
-    for (GameObject* t : o.tips) tip.tipTransforms.push_back(&t->transform());
-    tip.tipRenderer = o.tips.back()->GetComponent<Renderer>();
-    auto& painter = Add<RayPainter>(*o.tool);
-    painter.decal = &decal;
-    auto& ray = Add<PaintingRaycastController>(*o.tool);
-    ray.raycastStart = &o.rayStart->transform();
-    ray.raycastEnd = &o.rayEnd->transform();
+    // The tool: motion, tip, ray painter and the ray's controller, in that order.
+    GameObject& tool = FromTemplate(scene, "PaintingTool", *o.toolPlane);
+    tool.GetComponent<RayPainter>()->decal = &decal;
+    auto* ray = tool.GetComponent<PaintingRaycastController>();
+    ray->raycastStart = &o.rayStart->transform();
+    ray->raycastEnd = &o.rayEnd->transform();
 
     Add<Canvas>(*o.ui);
     Add<MainMenuWindow>(*o.mainMenu);
@@ -343,7 +331,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     Objects objects{};
     BuildWorld(scene, objects);
     BuildUi(scene, objects);
-    AddComponents(objects);
+    AddComponents(scene, objects);
 
     ConfigErrors errors;
     ApplySceneLayout(scene, layoutFile, errors);

@@ -293,3 +293,20 @@ TEST(TimeTest, DeltaIsCappedAndTimeAccumulates) {
 
 }  // namespace
 }  // namespace pd
+
+namespace pd {
+namespace {
+
+TEST(AttachOrderTest, AComponentCanBeMadeToAttachBeforeAllOthers) {
+    g_trace.clear();
+    testing::SceneFixture f(/*live=*/false);
+    f.scene().CreateObject("A").AddComponent<Tracer>("a");
+    f.scene().CreateObject("B").AddComponent<Tracer>("b");
+    auto& late = f.scene().CreateObject("C").AddComponent<Tracer>("c");
+    f.scene().AttachFirst(late);
+    f.GoLive();
+    EXPECT_EQ(g_trace, "c.attach a.attach b.attach ");
+}
+
+}  // namespace
+}  // namespace pd
