@@ -7,10 +7,10 @@
 #include <memory>
 #include <random>
 
-#include "game/devtools/AutoplayPlayer.h"
 #include "apps/paintduel/InputScript.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
@@ -20,6 +20,7 @@
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/EventSystem.h"
+#include "game/devtools/AutoplayPlayer.h"
 #include "game/scenes/GameBoot.h"
 
 namespace pd {
@@ -110,8 +111,10 @@ int HeadlessRunner::Run() {
     FilePreferencesStore prefs(_options.prefsPath.empty() ? FilePreferencesStore::DefaultPath() : _options.prefsPath);
     PlayerPrefs::Use(&prefs);
     EventSystem eventSystem;
+    AudioSystem audioSystem;
     Engine engine;
     engine.AddSystem(&eventSystem);
+    engine.AddSystem(&audioSystem);
 
     uint64_t seed = 0;
     if (_options.seed) {
