@@ -42,9 +42,44 @@ std::string LineColumn(std::string_view text, size_t pos) {
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
+
+// Deeper values are refused before parsing: copying and printing a parsed
+// value recurse once a level, and a hundred thousand levels (half a
+// megabyte of text) overflow the stack.
+constexpr int kMaxDepth = 128;
+
+/// The 1-based position of the bracket that opens level kMaxDepth + 1, or 0.
+/// Brackets inside strings do not count; for malformed text the parser
+/// reports its own error at or before this place.
+size_t TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return i + 1;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ParseJsonText(std::string_view text, std::string* error) {
+    if (size_t at = TooDeepAt(text)) {
+        if (error)
+            *error = "malformed JSON at " + LineColumn(text, at) + ": nested deeper than " + std::to_string(kMaxDepth) +
+                     " levels";
+        return std::nullopt;
+    }
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (!j.is_discarded()) return j;
     if (error) {

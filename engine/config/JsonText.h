@@ -10,6 +10,7 @@
 namespace pd {
 
 /// The parsed value (keys in file order), or nothing with `error` set ("line 3, column 7: …").
+/// Values nested deeper than 128 levels are refused as malformed.
 std::optional<nlohmann::ordered_json> ParseJsonText(std::string_view text, std::string* error);
 
 /// Reads a whole file; false with `error` set when it cannot be read.

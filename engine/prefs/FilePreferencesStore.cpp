@@ -95,6 +95,15 @@ public:
     std::string error;
 };
 
+// A wrong value as shown in a message: scalars as written, lists and
+// objects by kind only (printing them recurses once a level, and a foreign
+// file may nest deeply enough to overflow the stack).
+std::string Shown(const Json& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return value.dump();
+}
+
 // Reads the values of a parsed file into `out`; returns the problem, or
 // nothing when the file has the expected form.
 std::optional<std::string> ReadValues(const Json& root, std::map<std::string, PreferencesStore::Value>& out) {
@@ -122,10 +131,10 @@ std::optional<std::string> ReadValues(const Json& root, std::map<std::string, Pr
                 auto v = value.get<Json::number_integer_t>();
                 fits = v >= INT_MIN && v <= INT_MAX;
             }
-            if (!fits) return where + ": \"int\" is not an integer in the range of int: " + value.dump();
+            if (!fits) return where + ": \"int\" is not an integer in the range of int: " + Shown(value);
             out[key] = static_cast<int>(value.get<Json::number_integer_t>());
         } else if (type == "string") {
-            if (!value.is_string()) return where + ": \"string\" is not a string: " + value.dump();
+            if (!value.is_string()) return where + ": \"string\" is not a string: " + Shown(value);
             out[key] = value.get<std::string>();
         } else {
             return where + " has the unknown type " + Quoted(type);

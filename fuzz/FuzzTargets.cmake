@@ -1,0 +1,16 @@
+# The fuzz targets of the parsers, shared by fuzz/ (one libFuzzer binary
+# each) and tests/fuzz/ (the corpus replay). Target <name> is the source
+# fuzz/fuzz_<name>.cpp with its seed corpus in fuzz/corpus/<name>/.
+#
+#   config   config asset files (several files separated by NUL bytes)
+#   prefs    the preferences file
+#   script   input scripts of headless runs
+#   cmdline  the paintduel command line (arguments separated by NUL bytes)
+#   layout   scene layout files
+#   keycode  key names
+#
+# To add a parser (next: the translation table as "translations", the remote
+# values and override strings as "remote_config"): write fuzz/fuzz_<name>.cpp,
+# seed fuzz/corpus/<name>/, and add the name here.
+set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode)
+set(PD_FUZZ_LIBS pd_paintduel_app pd_game pd_engine)
