@@ -45,14 +45,28 @@ constexpr const char* kUsage =
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+/// A value as shown in a message: quoted, control characters escaped, so a
+/// message stays on one line whatever the argument holds.
+std::string Quoted(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
 
 /// Empty when `path` can be read, else the reason.
 std::string CheckReadable(const std::string& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return "\"" + path + "\" is a folder, not a file";
+    if (fs::is_directory(path, ec)) return Quoted(path) + " is a folder, not a file";
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot read \"" + path + "\": " + std::strerror(errno);
+    if (!f) return "cannot read " + Quoted(path) + ": " + std::strerror(errno);
     std::fclose(f);
     return {};
 }
@@ -62,16 +76,16 @@ std::string CheckReadable(const std::string& path) {
 std::string CheckWritable(const std::string& path) {
     if (path.empty()) return "needs a file name";
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return "\"" + path + "\" is a folder, not a file";
+    if (fs::is_directory(path, ec)) return Quoted(path) + " is a folder, not a file";
     if (fs::exists(path, ec)) {
-        if (::access(path.c_str(), W_OK) != 0) return "cannot write \"" + path + "\": " + std::strerror(errno);
+        if (::access(path.c_str(), W_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
         return {};
     }
     fs::path parent = fs::path(path).parent_path();
     if (parent.empty()) parent = ".";
     if (!fs::is_directory(parent, ec))
-        return "cannot write \"" + path + "\": folder \"" + parent.string() + "\" does not exist";
-    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write \"" + path + "\": " + std::strerror(errno);
+        return "cannot write " + Quoted(path) + ": folder " + Quoted(parent.string()) + " does not exist";
+    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
     return {};
 }
 

@@ -110,11 +110,17 @@ bool ReadFloats(const Json& j, float* out, size_t n, size_t n2, LoadContext& ctx
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
+        const std::string at = path + "[" + std::to_string(i) + "]";
         if (!j[i].is_number()) {
-            ctx.Error(path + "[" + std::to_string(i) + "]", "expected a number, got " + JsonTypeName(j[i]));
+            ctx.Error(at, "expected a number, got " + JsonTypeName(j[i]));
             return false;
         }
-        out[i] = j[i].get<float>();
+        const double d = j[i].get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 3.4e38) {
+            ctx.Error(at, "the number is out of range");
+            return false;
+        }
+        out[i] = static_cast<float>(d);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <initializer_list>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,12 +52,18 @@ struct FieldCodec<int> {
     static constexpr FieldKind kind = FieldKind::Int;
     static std::string TypeName() { return "int"; }
     static void FromJson(const Json& j, int& v, LoadContext& ctx, const std::string& path) {
-        if (j.is_number_integer() && j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX)
-            v = j.get<int>();
-        else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() && std::fabs(j.get<double>()) < 2e9)
-            v = static_cast<int>(j.get<double>());
+        double d = 0;
+        if (j.is_number_unsigned())
+            d = static_cast<double>(j.get<uint64_t>());
+        else if (j.is_number_integer())
+            d = static_cast<double>(j.get<int64_t>());
+        else if (j.is_number_float())
+            d = j.get<double>();
         else
-            ctx.Error(path, "expected an integer, got " + JsonTypeName(j));
+            return ctx.Error(path, "expected an integer, got " + JsonTypeName(j));
+        if (std::floor(d) != d) return ctx.Error(path, "expected an integer, got " + FormatFloat(static_cast<float>(d)));
+        if (d < INT32_MIN || d > INT32_MAX) return ctx.Error(path, "the integer is out of range");
+        v = static_cast<int>(d);
     }
     static std::string ToText(int v) { return std::to_string(v); }
     static bool FromText(std::string_view t, int& v) { return ParseIntText(t, v); }
@@ -67,10 +74,10 @@ struct FieldCodec<float> {
     static constexpr FieldKind kind = FieldKind::Float;
     static std::string TypeName() { return "float"; }
     static void FromJson(const Json& j, float& v, LoadContext& ctx, const std::string& path) {
-        if (j.is_number())
-            v = j.get<float>();
-        else
-            ctx.Error(path, "expected a number, got " + JsonTypeName(j));
+        if (!j.is_number()) return ctx.Error(path, "expected a number, got " + JsonTypeName(j));
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 3.4e38) return ctx.Error(path, "the number is out of range");
+        v = static_cast<float>(d);
     }
     static std::string ToText(float v) { return FormatFloat(v); }
     static bool FromText(std::string_view t, float& v) { return ParseFloatText(t, v); }

@@ -146,6 +146,10 @@ TEST_F(ConfigTest, FileLevelAndBoundProblemsNameTheirPlace) {
         {"template without component", R"({"type":"Palette","swatches":[],"marker":"Plain"})",
          "f.json: marker: template \"Plain\" has no component"},
         {"min above max", R"({"type":"Palette","limits":[2,1]})", "f.json: limits: the first value (min)"},
+        {"float out of range", R"({"type":"Palette","speed":1e39})", "f.json: speed: the number is out of range"},
+        {"vector out of range", R"({"type":"Palette","limits":[0,-1e300]})", "f.json: limits[1]: the number is out of range"},
+        {"int beyond 32 bits", R"({"type":"Palette","count":18446744073709551615})", "f.json: count: the integer is out of range"},
+        {"int with a fraction", R"({"type":"Palette","count":2.5})", "f.json: count: expected an integer, got 2.5"},
     };
     for (const auto& c : cases) {
         db.Clear();
