@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "engine/core/Channel.h"
 #include "engine/scene/GameObject.h"
@@ -67,35 +68,22 @@ void AppendTraceValue(std::string& out, const char* v) {
 }
 void AppendTraceValue(std::string& out, std::nullptr_t) { out += "null"; }
 
-void AppendTraceValue(std::string& out, Vec2 v) {
+namespace {
+void AppendFloats(std::string& out, std::initializer_list<float> values) {
     out += '[';
-    AppendTraceValue(out, v.x);
-    out += ',';
-    AppendTraceValue(out, v.y);
+    bool first = true;
+    for (float v : values) {
+        if (!first) out += ',';
+        first = false;
+        AppendTraceValue(out, v);
+    }
     out += ']';
 }
+}  // namespace
 
-void AppendTraceValue(std::string& out, Vec3 v) {
-    out += '[';
-    AppendTraceValue(out, v.x);
-    out += ',';
-    AppendTraceValue(out, v.y);
-    out += ',';
-    AppendTraceValue(out, v.z);
-    out += ']';
-}
-
-void AppendTraceValue(std::string& out, const Color& v) {
-    out += '[';
-    AppendTraceValue(out, v.r);
-    out += ',';
-    AppendTraceValue(out, v.g);
-    out += ',';
-    AppendTraceValue(out, v.b);
-    out += ',';
-    AppendTraceValue(out, v.a);
-    out += ']';
-}
+void AppendTraceValue(std::string& out, Vec2 v) { AppendFloats(out, {v.x, v.y}); }
+void AppendTraceValue(std::string& out, Vec3 v) { AppendFloats(out, {v.x, v.y, v.z}); }
+void AppendTraceValue(std::string& out, const Color& v) { AppendFloats(out, {v.r, v.g, v.b, v.a}); }
 
 void AppendTraceValue(std::string& out, const std::vector<bool>& v) {
     out += '[';

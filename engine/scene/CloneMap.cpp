@@ -3,21 +3,18 @@
 namespace pd {
 
 namespace {
-std::unique_ptr<GameObject> CopyTree(const GameObject& src, CloneMap& map, std::vector<Component*>& copies,
-                                     std::vector<const Component*>& originals);
+std::unique_ptr<GameObject> CopyTree(const GameObject& src, CloneMap& map, std::vector<Component*>& copies);
 }
 
 std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map) {
     std::vector<Component*> copies;
-    std::vector<const Component*> originals;
-    auto root = CopyTree(src, map, copies, originals);
+    auto root = CopyTree(src, map, copies);
     for (Component* c : copies) c->RemapReferences(map);
     return root;
 }
 
 namespace {
-std::unique_ptr<GameObject> CopyTree(const GameObject& src, CloneMap& map, std::vector<Component*>& copies,
-                                     std::vector<const Component*>& originals) {
+std::unique_ptr<GameObject> CopyTree(const GameObject& src, CloneMap& map, std::vector<Component*>& copies) {
     auto dst = std::make_unique<GameObject>(src.name());
     map.Add(src, *dst);
     dst->SetActive(src.activeSelf());
@@ -26,10 +23,9 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& src, CloneMap& map, std::
     for (const auto& c : src.components()) {
         std::unique_ptr<Component> copy = c->Clone();
         copies.push_back(copy.get());
-        originals.push_back(c.get());
         dst->AdoptComponent(std::move(copy));
     }
-    for (const auto& ch : src.children()) dst->AdoptChild(CopyTree(*ch, map, copies, originals));
+    for (const auto& ch : src.children()) dst->AdoptChild(CopyTree(*ch, map, copies));
     return dst;
 }
 }  // namespace

@@ -61,12 +61,11 @@ void RegisterResourceLoaders(ResourceLoaders& resources) {
 }  // namespace
 
 int BootGame(const GameOptions& options) {
-    static ConfigTypeRegistry types;
-    static bool typesRegistered = false;
-    if (!typesRegistered) {
-        RegisterGameConfigTypes(types);
-        typesRegistered = true;
-    }
+    static const ConfigTypeRegistry types = [] {
+        ConfigTypeRegistry t;
+        RegisterGameConfigTypes(t);
+        return t;
+    }();
 
     ConfigErrors errors;
     std::error_code ec;
