@@ -50,14 +50,14 @@ struct ConfigWorld {
             auto t = std::make_shared<Texture2D>(1, 1);
             t->SetName(std::filesystem::path(path).stem().string());
             return t;
-        });
+        }, ResourceLoaders::FileCheck::None);
         resources.Register<Material>([](const std::string& path, std::string* error) -> std::shared_ptr<Material> {
             if (!EndsWith(path, ".json")) {
                 if (error) *error = "no such file";
                 return nullptr;
             }
             return std::make_shared<Material>(std::filesystem::path(path).stem().string());
-        });
+        }, ResourceLoaders::FileCheck::None);
     }
 };
 

@@ -11,7 +11,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/StrictNumber.h"
+#include "engine/io/RegularFile.h"
+#include "engine/text/PrintableText.h"
 #include "engine/time/Time.h"
 
 #ifndef PD_SOURCE_CONTENT_DIR
@@ -27,9 +30,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: paintduel [options]\n"
     "  --headless            no window; fixed delta time\n"
-    "  --dt S                seconds per frame (default 1/60; above 0, at most 1/3)\n"
-    "  --frames N            stop after N frames\n"
-    "  --seconds S           stop after S seconds of game time\n"
+    "  --dt S                seconds per frame (default 1/60; from 0.0001 to 1/3)\n"
+    "  --frames N            stop after N frames (at most 5184000)\n"
+    "  --seconds S           stop after S seconds of game time (at most 86400)\n"
     "  --seed N              seed the shared random generator\n"
     "  --prefs FILE          the preferences file to use\n"
     "  --content DIR         the content folder\n"
@@ -45,29 +48,19 @@ constexpr const char* kUsage =
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
-/// A value as shown in a message: quoted, control characters escaped, so a
-/// message stays on one line whatever the argument holds.
-std::string Quoted(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string Quoted(std::string_view s) { return QuotedText(s); }
 
-/// Empty when `path` can be read, else the reason.
+/// Empty when `path` is a regular file that can be read, else the reason.
+/// Opens without blocking: a FIFO is refused, not waited on.
 std::string CheckReadable(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return Quoted(path) + " is a folder, not a file";
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot read " + Quoted(path) + ": " + std::strerror(errno);
-    std::fclose(f);
+    std::string problem;
+    int error = 0;
+    const int fd = OpenRegularFile(path, &problem, &error);
+    if (fd < 0) {
+        if (error == EINVAL) return Quoted(path) + " " + problem;
+        return "cannot read " + Quoted(path) + ": " + std::strerror(error);
+    }
+    ::close(fd);
     return {};
 }
 
@@ -150,10 +143,11 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
         case Flag::Dt: {
             auto v = ParseStrictDouble(value);
             if (!v) return "needs a number of seconds, got " + Quoted(value);
-            // Checked as the float the loop uses: 1e-300 is above 0 only as a double.
+            // Checked as the float the loop uses. Below the least step, a
+            // bounded wait would still take a practically endless run.
             const float dt = static_cast<float>(*v);
-            if (!(dt > 0) || dt > Time::kMaxDeltaTime)
-                return "must be above 0 and at most 1/3 second, got " + Quoted(value);
+            if (!(dt >= RunLimits::kMinDeltaTime) || dt > Time::kMaxDeltaTime)
+                return "must be from 0.0001 to 1/3 second, got " + Quoted(value);
             o.deltaTime = dt;
             return {};
         }
@@ -161,6 +155,9 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             auto v = ParseStrictInteger<long>(value);
             if (!v) return "needs a whole number of frames, got " + Quoted(value);
             if (*v < 0) return "must not be negative, got " + Quoted(value);
+            if (*v > RunLimits::kMaxFrames)
+                return "must be at most " + std::to_string(RunLimits::kMaxFrames) +
+                       " (one simulated day at 60 frames a second), got " + Quoted(value);
             o.frames = *v;
             return {};
         }
@@ -168,6 +165,7 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             auto v = ParseStrictDouble(value);
             if (!v) return "needs a number of seconds, got " + Quoted(value);
             if (*v < 0) return "must not be negative, got " + Quoted(value);
+            if (*v > RunLimits::kMaxSeconds) return "must be at most 86400 (one simulated day), got " + Quoted(value);
             o.seconds = *v;
             return {};
         }
@@ -199,7 +197,10 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             return {};
         }
         case Flag::Prefs:
+            // The store replaces the file on every write: only a regular file
+            // (or a link to one) or a new name will do.
             if (value.empty()) return "needs a file name";
+            if (auto why = RegularFileOrMissingProblem(value); !why.empty()) return Quoted(value) + " " + why;
             o.prefsPath = value;
             return {};
         case Flag::Content: {

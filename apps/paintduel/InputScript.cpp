@@ -1,12 +1,11 @@
 #include "apps/paintduel/InputScript.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/StrictNumber.h"
+#include "engine/io/RegularFile.h"
+#include "engine/text/PrintableText.h"
 
 namespace pd {
 
@@ -69,11 +68,16 @@ std::string Tokenize(std::string_view line, std::vector<std::string>& out) {
     return {};
 }
 
-/// Bound on coordinates and durations, far beyond any screen or run, so
-/// every value fits a float.
+/// Bound on coordinates, far beyond any screen, so every value fits a float.
 constexpr double kLargest = 1e9;
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) { return QuotedText(s); }
+
+/// The problem of a duration beyond one simulated day, or empty.
+std::string TooLong(const std::string& command, double seconds, const std::string& text) {
+    if (seconds <= RunLimits::kMaxSeconds) return {};
+    return command + ": the duration must be at most 86400 seconds (one simulated day), got " + text;
+}
 
 /// Parses one command from its arguments (args[0] is the command); returns the problem or empty.
 std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c) {
@@ -113,6 +117,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Wait:
             if (auto e = numbers(1, 1, v); !e.empty()) return e;
             if (v[0] < 0) return "wait: the duration must not be negative, got " + args[1];
+            if (auto e = TooLong("wait", v[0], args[1]); !e.empty()) return e;
             c.seconds = v[0];
             return {};
         case Type::Frames: {
@@ -120,6 +125,9 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
             auto n = ParseStrictInteger<long>(args[1]);
             if (!n) return "frames: " + Quoted(args[1]) + " is not a whole number";
             if (*n < 0) return "frames: the count must not be negative, got " + args[1];
+            if (*n > RunLimits::kMaxFrames)
+                return "frames: the count must be at most " + std::to_string(RunLimits::kMaxFrames) +
+                       " (one simulated day at 60 frames a second), got " + args[1];
             c.frames = *n;
             return {};
         }
@@ -132,6 +140,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Drag:
             if (auto e = numbers(5, 1, v); !e.empty()) return e;
             if (v[4] < 0) return "drag: the duration must not be negative, got " + args[5];
+            if (auto e = TooLong("drag", v[4], args[5]); !e.empty()) return e;
             c.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
             c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
             c.seconds = v[4];
@@ -195,7 +204,7 @@ std::string_view InputScript::CommandName(ScriptCommand::Type type) {
 }
 
 std::string InputScript::Where(const ScriptCommand& command) const {
-    return _fileName + ":" + std::to_string(command.line);
+    return PrintableText(_fileName) + ":" + std::to_string(command.line);
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& fileName,
@@ -205,7 +214,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
     bool ok = true;
     auto fail = [&](int line, const std::string& problem) {
         ok = false;
-        if (errors) errors->push_back(fileName + ":" + std::to_string(line) + ": " + problem);
+        if (errors) errors->push_back(PrintableText(fileName) + ":" + std::to_string(line) + ": " + problem);
     };
 
     // The pointer state through the script, so that a move without a down
@@ -259,14 +268,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::vector<std::string>* errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errors) errors->push_back(path + ": cannot read the script: " + std::strerror(errno));
+    std::string text, problem;
+    if (!ReadRegularFile(path, text, &problem)) {
+        if (errors) errors->push_back(PrintableText(path) + ": cannot read the script: " + problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    return Parse(text, path, errors);
 }
 
 }  // namespace pd
