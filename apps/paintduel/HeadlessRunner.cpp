@@ -92,7 +92,7 @@ int HeadlessRunner::Run() {
     if (!_options.tracePath.empty()) {
         trace = std::make_unique<TraceFileSink>(_options.tracePath);
         if (!trace->ok()) {
-            PrintError("--trace: " + PrintableText(trace->error()));
+            PrintError("--trace: " + trace->error());
             return 2;
         }
         TraceFileSink::EmergencyFlushOnCrash();
