@@ -71,8 +71,6 @@ std::string Tokenize(std::string_view line, std::vector<std::string>& out) {
 /// Bound on coordinates, far beyond any screen, so every value fits a float.
 constexpr double kLargest = 1e9;
 
-std::string Quoted(std::string_view s) { return QuotedText(s); }
-
 /// The problem of a duration beyond one simulated day, or empty.
 std::string TooLong(const std::string& command, double seconds, const std::string& text) {
     if (seconds <= RunLimits::kMaxSeconds) return {};
@@ -86,7 +84,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
     const NamedType* found = nullptr;
     for (const auto& n : kCommands)
         if (n.name == name) found = &n;
-    if (!found) return "unknown command " + Quoted(name);
+    if (!found) return "unknown command " + QuotedText(name);
     c.type = found->type;
 
     // Reads `count` numbers from args[first...] into `out`.
@@ -97,7 +95,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         for (int k = 0; k < count; ++k) {
             const std::string& arg = args[static_cast<size_t>(first + k)];
             auto v = ParseStrictDouble(arg);
-            if (!v) return name + ": " + Quoted(arg) + " is not a number";
+            if (!v) return name + ": " + QuotedText(arg) + " is not a number";
             if (std::fabs(*v) > kLargest) return name + ": " + arg + " is out of range";
             out[k] = *v;
         }
@@ -123,7 +121,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Frames: {
             if (given != 1) return "frames needs 1 number, got " + std::to_string(given);
             auto n = ParseStrictInteger<long>(args[1]);
-            if (!n) return "frames: " + Quoted(args[1]) + " is not a whole number";
+            if (!n) return "frames: " + QuotedText(args[1]) + " is not a whole number";
             if (*n < 0) return "frames: the count must not be negative, got " + args[1];
             if (*n > RunLimits::kMaxFrames)
                 return "frames: the count must be at most " + std::to_string(RunLimits::kMaxFrames) +
@@ -151,7 +149,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Key: {
             if (auto e = oneWord("key name"); !e.empty()) return e;
             auto k = ParseKeyCode(args[1]);
-            if (!k || *k == KeyCode::None) return "key: unknown key " + Quoted(args[1]);
+            if (!k || *k == KeyCode::None) return "key: unknown key " + QuotedText(args[1]);
             c.key = *k;
             return {};
         }
@@ -177,13 +175,13 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
                 if (given != 3)
                     return "pref " + kind + " needs a key and a value, got " + std::to_string(given - 1) + " arguments";
             } else {
-                return "pref needs int, string or delete, got " + (given >= 1 ? Quoted(kind) : std::string("nothing"));
+                return "pref needs int, string or delete, got " + (given >= 1 ? QuotedText(kind) : std::string("nothing"));
             }
             if (args[2].empty()) return "pref: the key is empty";
             c.name = args[2];
             if (c.type == Type::PrefInt) {
                 auto n = ParseStrictInteger<int>(args[3]);
-                if (!n) return "pref int: " + Quoted(args[3]) + " is not a whole number";
+                if (!n) return "pref int: " + QuotedText(args[3]) + " is not a whole number";
                 c.intValue = *n;
             } else if (c.type == Type::PrefString) {
                 c.text = args[3];
