@@ -17,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/text/PrintableText.h"
+
 /// Stops the run when a parser breaks one of its documented promises. The
 /// fuzzer reports the abort like a crash and keeps the input.
 #define PD_FUZZ_CHECK(condition, what)                                              \
@@ -29,6 +31,10 @@
 
 namespace pd::fuzz {
 namespace {
+
+/// Whether a message is safe to print: it is its own printable form (no
+/// control character, no byte that is not UTF-8).
+inline bool IsPrintable(std::string_view message) { return PrintableText(message) == message; }
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
     return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,8 @@
 // Fuzz target: the paintduel command line. The input is the arguments after
 // the program name, separated by NUL bytes. Parsing either runs with options
-// in range, or exits: 0 with no message after --help, 2 with a message naming
-// the problem. The argv form and the list form agree.
+// in range and within the run limits, or exits: 0 with no message after
+// --help, 2 with a printable message naming the problem. The argv form and
+// the list form agree.
 //
 // File flags check the paths they are given (readable, writable) without
 // creating anything.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "apps/paintduel/CommandLine.h"
+#include "apps/paintduel/RunLimits.h"
 #include "engine/time/Time.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -25,11 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PD_FUZZ_CHECK(r.exitCode == 0 || r.exitCode == 2, "an exit code other than 0 or 2");
         PD_FUZZ_CHECK((r.exitCode == 2) == !r.error.empty(), "a usage error without a message, or help with one");
         PD_FUZZ_CHECK(!CommandLine::ExitMessage(r).empty(), "nothing to print on exit");
+        PD_FUZZ_CHECK(fuzz::IsPrintable(r.error), "a usage error that is not printable");
     } else {
         const RunOptions& o = r.options;
-        PD_FUZZ_CHECK(o.deltaTime > 0 && o.deltaTime <= Time::kMaxDeltaTime, "a frame time out of range");
-        PD_FUZZ_CHECK(!o.frames || *o.frames >= 0, "a negative frame count");
-        PD_FUZZ_CHECK(!o.seconds || *o.seconds >= 0, "a negative run time");
+        PD_FUZZ_CHECK(o.deltaTime >= RunLimits::kMinDeltaTime && o.deltaTime <= Time::kMaxDeltaTime,
+                      "a frame time out of range");
+        PD_FUZZ_CHECK(!o.frames || (*o.frames >= 0 && *o.frames <= RunLimits::kMaxFrames), "a frame count out of range");
+        PD_FUZZ_CHECK(!o.seconds || (*o.seconds >= 0 && *o.seconds <= RunLimits::kMaxSeconds),
+                      "a run time out of range");
         PD_FUZZ_CHECK(!o.autoplayStages || *o.autoplayStages >= 1, "autoplay without a stage");
         PD_FUZZ_CHECK(o.screenWidth >= 1 && o.screenWidth <= 16384 && o.screenHeight >= 1 && o.screenHeight <= 16384,
                       "a screen size out of range");

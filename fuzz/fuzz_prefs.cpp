@@ -1,6 +1,6 @@
 // Fuzz target: the preferences file. The input is the file's bytes, opened
 // by the file store from a scratch folder. A file the store cannot use is
-// moved aside whole with exactly one warning and the store starts empty; a
+// moved aside whole with exactly one printable warning and the store starts empty; a
 // file it can use gives values that read back through the typed getters and
 // survive a save and a reopen unchanged.
 
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             PD_FUZZ_CHECK(store.values().empty(), "a store opened from an unusable file is not empty");
             PD_FUZZ_CHECK(log.entries.size() == 1 && log.Count(LogLevel::Warning, path) == 1,
                           "an unusable file gives other than one warning naming it");
+            PD_FUZZ_CHECK(fuzz::IsPrintable(log.entries[0].message), "the warning is not printable");
             struct stat copy {};
             PD_FUZZ_CHECK(
                 ::stat(store.corruptCopyPath().c_str(), &copy) == 0 && copy.st_size == static_cast<off_t>(size),

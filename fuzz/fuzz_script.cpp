@@ -1,7 +1,7 @@
 // Fuzz target: input scripts of headless runs. The input is the script's
 // text. A script either parses with no message, or fails with at least one
-// message, each of the form "file:line: problem"; a parsed script holds only
-// commands whose values are in range.
+// printable message, each of the form "file:line: problem"; a parsed script
+// holds only commands whose values are in range and within the run limits.
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/RunLimits.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PD_FUZZ_CHECK(
             e.rfind(fileName + ":", 0) == 0 && end > digits && e.compare(end, 2, ": ") == 0 && end + 2 < e.size(),
             "a message is not \"file:line: problem\"");
+        PD_FUZZ_CHECK(fuzz::IsPrintable(e), "a message is not printable");
     }
     if (!script) return 0;
 
@@ -35,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PD_FUZZ_CHECK(
             std::isfinite(c.from.x) && std::isfinite(c.from.y) && std::isfinite(c.to.x) && std::isfinite(c.to.y),
             "a position that is not finite");
-        PD_FUZZ_CHECK(std::isfinite(c.seconds) && c.seconds >= 0, "a duration out of range");
-        PD_FUZZ_CHECK(c.frames >= 0, "a negative frame count");
+        PD_FUZZ_CHECK(std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= RunLimits::kMaxSeconds,
+                      "a duration out of range");
+        PD_FUZZ_CHECK(c.frames >= 0 && c.frames <= RunLimits::kMaxFrames, "a frame count out of range");
         if (c.type == Type::Key) PD_FUZZ_CHECK(c.key != KeyCode::None, "a key command without a key");
         if (c.type == Type::Click || c.type == Type::Screenshot || c.type == Type::PrefInt ||
             c.type == Type::PrefString || c.type == Type::PrefDelete)

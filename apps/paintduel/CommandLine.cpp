@@ -11,7 +11,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/StrictNumber.h"
+#include "engine/io/RegularFile.h"
+#include "engine/text/PrintableText.h"
 #include "engine/time/Time.h"
 
 #ifndef PD_SOURCE_CONTENT_DIR
@@ -27,9 +30,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: paintduel [options]\n"
     "  --headless            no window; fixed delta time\n"
-    "  --dt S                seconds per frame (default 1/60; above 0, at most 1/3)\n"
-    "  --frames N            stop after N frames\n"
-    "  --seconds S           stop after S seconds of game time\n"
+    "  --dt S                seconds per frame (default 1/60; from 0.0001 to 1/3)\n"
+    "  --frames N            stop after N frames (at most 5184000)\n"
+    "  --seconds S           stop after S seconds of game time (at most 86400)\n"
     "  --seed N              seed the shared random generator\n"
     "  --prefs FILE          the preferences file to use\n"
     "  --content DIR         the content folder\n"
@@ -45,29 +48,17 @@ constexpr const char* kUsage =
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
-/// A value as shown in a message: quoted, control characters escaped, so a
-/// message stays on one line whatever the argument holds.
-std::string Quoted(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-/// Empty when `path` can be read, else the reason.
+/// Empty when `path` is a regular file that can be read, else the reason.
+/// Opens without blocking: a FIFO is refused, not waited on.
 std::string CheckReadable(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return Quoted(path) + " is a folder, not a file";
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot read " + Quoted(path) + ": " + std::strerror(errno);
-    std::fclose(f);
+    std::string problem;
+    int error = 0;
+    const int fd = OpenRegularFile(path, &problem, &error);
+    if (fd < 0) {
+        if (error == EINVAL) return QuotedText(path) + " " + problem;
+        return "cannot read " + QuotedText(path) + ": " + std::strerror(error);
+    }
+    ::close(fd);
     return {};
 }
 
@@ -76,16 +67,16 @@ std::string CheckReadable(const std::string& path) {
 std::string CheckWritable(const std::string& path) {
     if (path.empty()) return "needs a file name";
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return Quoted(path) + " is a folder, not a file";
+    if (fs::is_directory(path, ec)) return QuotedText(path) + " is a folder, not a file";
     if (fs::exists(path, ec)) {
-        if (::access(path.c_str(), W_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        if (::access(path.c_str(), W_OK) != 0) return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
         return {};
     }
     fs::path parent = fs::path(path).parent_path();
     if (parent.empty()) parent = ".";
     if (!fs::is_directory(parent, ec))
-        return "cannot write " + Quoted(path) + ": folder " + Quoted(parent.string()) + " does not exist";
-    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        return "cannot write " + QuotedText(path) + ": folder " + QuotedText(parent.string()) + " does not exist";
+    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
     return {};
 }
 
@@ -149,38 +140,43 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             return {};  // handled by Parse
         case Flag::Dt: {
             auto v = ParseStrictDouble(value);
-            if (!v) return "needs a number of seconds, got " + Quoted(value);
-            // Checked as the float the loop uses: 1e-300 is above 0 only as a double.
+            if (!v) return "needs a number of seconds, got " + QuotedText(value);
+            // Checked as the float the loop uses. Below the least step, a
+            // bounded wait would still take a practically endless run.
             const float dt = static_cast<float>(*v);
-            if (!(dt > 0) || dt > Time::kMaxDeltaTime)
-                return "must be above 0 and at most 1/3 second, got " + Quoted(value);
+            if (!(dt >= RunLimits::kMinDeltaTime) || dt > Time::kMaxDeltaTime)
+                return "must be from 0.0001 to 1/3 second, got " + QuotedText(value);
             o.deltaTime = dt;
             return {};
         }
         case Flag::Frames: {
             auto v = ParseStrictInteger<long>(value);
-            if (!v) return "needs a whole number of frames, got " + Quoted(value);
-            if (*v < 0) return "must not be negative, got " + Quoted(value);
+            if (!v) return "needs a whole number of frames, got " + QuotedText(value);
+            if (*v < 0) return "must not be negative, got " + QuotedText(value);
+            if (*v > RunLimits::kMaxFrames)
+                return "must be at most " + std::to_string(RunLimits::kMaxFrames) +
+                       " (one simulated day at 60 frames a second), got " + QuotedText(value);
             o.frames = *v;
             return {};
         }
         case Flag::Seconds: {
             auto v = ParseStrictDouble(value);
-            if (!v) return "needs a number of seconds, got " + Quoted(value);
-            if (*v < 0) return "must not be negative, got " + Quoted(value);
+            if (!v) return "needs a number of seconds, got " + QuotedText(value);
+            if (*v < 0) return "must not be negative, got " + QuotedText(value);
+            if (*v > RunLimits::kMaxSeconds) return "must be at most 86400 (one simulated day), got " + QuotedText(value);
             o.seconds = *v;
             return {};
         }
         case Flag::Seed: {
             auto v = ParseStrictInteger<uint64_t>(value);
-            if (!v) return "needs a whole number from 0 to 18446744073709551615, got " + Quoted(value);
+            if (!v) return "needs a whole number from 0 to 18446744073709551615, got " + QuotedText(value);
             o.seed = *v;
             return {};
         }
         case Flag::Autoplay: {
             auto v = ParseStrictInteger<int>(value);
-            if (!v) return "needs a whole number of stages, got " + Quoted(value);
-            if (*v < 1) return "needs at least 1 stage, got " + Quoted(value);
+            if (!v) return "needs a whole number of stages, got " + QuotedText(value);
+            if (*v < 1) return "needs at least 1 stage, got " + QuotedText(value);
             o.autoplayStages = *v;
             return {};
         }
@@ -191,20 +187,23 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
                 w = ParseStrictInteger<int>(std::string_view(value).substr(0, x));
                 h = ParseStrictInteger<int>(std::string_view(value).substr(x + 1));
             }
-            if (!w || !h) return "needs WIDTHxHEIGHT in pixels (such as 720x1280), got " + Quoted(value);
+            if (!w || !h) return "needs WIDTHxHEIGHT in pixels (such as 720x1280), got " + QuotedText(value);
             if (*w < 1 || *h < 1 || *w > 16384 || *h > 16384)
-                return "width and height must be from 1 to 16384, got " + Quoted(value);
+                return "width and height must be from 1 to 16384, got " + QuotedText(value);
             o.screenWidth = *w;
             o.screenHeight = *h;
             return {};
         }
         case Flag::Prefs:
+            // The store replaces the file on every write: only a regular file
+            // (or a link to one) or a new name will do.
             if (value.empty()) return "needs a file name";
+            if (auto why = RegularFileOrMissingProblem(value); !why.empty()) return QuotedText(value) + " " + why;
             o.prefsPath = value;
             return {};
         case Flag::Content: {
             std::error_code ec;
-            if (!fs::is_directory(value, ec)) return "no such folder " + Quoted(value);
+            if (!fs::is_directory(value, ec)) return "no such folder " + QuotedText(value);
             o.contentDir = value;
             return {};
         }
@@ -281,8 +280,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         for (const FlagInfo& f : kFlags)
             if (f.name == name) info = &f;
         if (!info) {
-            if (arg.rfind("-", 0) == 0) return UsageError("unknown flag " + Quoted(name));
-            return UsageError("unexpected argument " + Quoted(arg));
+            if (arg.rfind("-", 0) == 0) return UsageError("unknown flag " + QuotedText(name));
+            return UsageError("unexpected argument " + QuotedText(arg));
         }
         std::string value;
         if (eq != std::string::npos) {

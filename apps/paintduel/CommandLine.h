@@ -3,10 +3,14 @@
 //
 // Every flag takes its value as the next argument or after '=' ("--dt 0.02"
 // or "--dt=0.02"); a flag given twice keeps its last value. Everything is
-// checked before the run starts: numbers and sizes, files to read (--script,
-// --remote-config must be readable) and files to write (--trace, --analytics,
-// --log, --screenshot must be creatable or writable; nothing is created here).
-// A problem gives a usage error naming the flag, with exit code 2.
+// checked before the run starts: numbers and sizes within the run limits
+// (RunLimits.h), files to read (--script, --remote-config must be readable
+// regular files; a FIFO is refused, never waited on), the preferences file
+// (--prefs must be a regular file, a link to one, or a new name: never a
+// folder, a device, a FIFO or a socket) and files to write (--trace,
+// --analytics, --log, --screenshot must be creatable or writable; nothing is
+// created here). A problem gives a usage error naming the flag, with exit
+// code 2; the values it quotes are made printable.
 
 #include <string>
 #include <vector>

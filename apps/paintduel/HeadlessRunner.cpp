@@ -2,12 +2,14 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <random>
 
 #include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,6 +21,7 @@
 #include "engine/core/ChannelTrace.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/text/PrintableText.h"
 #include "engine/ui/EventSystem.h"
 #include "game/devtools/AutoplayPlayer.h"
 #include "game/scenes/GameBoot.h"
@@ -26,6 +29,12 @@
 namespace pd {
 
 namespace {
+
+/// One line on stderr; `message` is printable already.
+void PrintError(const std::string& message) {
+    const std::string line = "paintduel: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 volatile sig_atomic_t g_stopSignal = 0;
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
@@ -73,7 +82,7 @@ int HeadlessRunner::Run() {
         std::vector<std::string> errors;
         std::optional<InputScript> script = InputScript::Load(_options.scriptPath, &errors);
         if (!script) {
-            for (const auto& e : errors) std::fprintf(stderr, "paintduel: %s\n", e.c_str());
+            for (const auto& e : errors) PrintError(e);
             return 2;
         }
         player = std::make_unique<ScriptPlayer>(std::move(*script), _options.deltaTime);
@@ -83,7 +92,7 @@ int HeadlessRunner::Run() {
     if (!_options.tracePath.empty()) {
         trace = std::make_unique<TraceFileSink>(_options.tracePath);
         if (!trace->ok()) {
-            std::fprintf(stderr, "paintduel: --trace: %s\n", trace->error().c_str());
+            PrintError("--trace: " + trace->error());
             return 2;
         }
         TraceFileSink::EmergencyFlushOnCrash();
@@ -92,7 +101,7 @@ int HeadlessRunner::Run() {
     if (!_options.logPath.empty()) {
         logFile = std::make_unique<FileLogSink>(_options.logPath);
         if (!logFile->ok()) {
-            std::fprintf(stderr, "paintduel: --log: cannot write \"%s\"\n", _options.logPath.c_str());
+            PrintError("--log: cannot write " + QuotedText(_options.logPath));
             return 2;
         }
     }
@@ -108,7 +117,8 @@ int HeadlessRunner::Run() {
     // unloads the scene, whose components may still write preferences.
     GlobalsGuard globals;
     StopSignals stopSignals;
-    FilePreferencesStore prefs(_options.prefsPath.empty() ? FilePreferencesStore::DefaultPath() : _options.prefsPath);
+    FilePreferencesStore prefs(_options.prefsPath.empty() ? FilePreferencesStore::DefaultPath(kAppFolderName)
+                                                          : _options.prefsPath);
     PlayerPrefs::Use(&prefs);
     EventSystem eventSystem;
     AudioSystem audioSystem;
@@ -156,7 +166,7 @@ int HeadlessRunner::Run() {
         if (_screenshot)
             _screenshot(_options.screenshotPath);
         else
-            Log::Warning("--screenshot " + _options.screenshotPath + ": no renderer in this run; not written");
+            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) + ": no renderer in this run; not written");
     }
     engine.SetInputSource(nullptr);
     SceneManager::UnloadActive();
@@ -173,7 +183,8 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
     const bool bounded = _options.frames || _options.seconds;
     const bool endsWithScript = player && !bounded && !_options.autoplayStages;
     const bool capped = !bounded && !endsWithScript;
-    if (capped) limit = ScriptPlayer::FramesFor(kDefaultCapSeconds, dt);
+    if (capped)
+        limit = std::min(RunLimits::kDefaultCapFrames, ScriptPlayer::FramesFor(RunLimits::kDefaultCapSeconds, dt));
 
     while (true) {
         if (g_stopSignal) {
@@ -184,8 +195,11 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
         if (Application::quitRequested()) return Application::exitCode();
         if (_framesRun >= limit) {
             if (capped)
-                Log::Info("paintduel: stopped after " + std::to_string(static_cast<int>(kDefaultCapSeconds)) +
-                          " s of game time; pass --frames or --seconds for a longer run");
+                Log::Info("paintduel: stopped after " + std::to_string(_framesRun) +
+                          " frames, the limit of a run that nothing else ends (" +
+                          std::to_string(RunLimits::kDefaultCapFrames) + " frames or " +
+                          std::to_string(static_cast<int>(RunLimits::kDefaultCapSeconds)) +
+                          " s); pass --frames or --seconds for a longer run");
             return 0;
         }
         if (player) {

@@ -14,7 +14,8 @@
 //      Application::Quit(), --frames or --seconds reached, the end of the
 //      script (only when neither limit nor --autoplay is given), a click
 //      that finds nothing, SIGINT/SIGTERM, or, when nothing else bounds the
-//      run, kDefaultCapSeconds of game time
+//      run, RunLimits::kDefaultCapFrames frames or kDefaultCapSeconds of game
+//      time, whichever comes first
 //   5. writes the screenshot where a hook is set, unloads the scene, shuts
 //      the game down, flushes the trace
 //
@@ -29,9 +30,6 @@ namespace pd {
 
 class HeadlessRunner {
 public:
-    /// Game time after which a run with no other bound stops.
-    static constexpr double kDefaultCapSeconds = 60.0;
-
     explicit HeadlessRunner(RunOptions options) : _options(std::move(options)) {}
 
     /// Saves a frame to a file (the offscreen renderer, where there is one):

@@ -1,12 +1,11 @@
 #include "apps/paintduel/InputScript.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/StrictNumber.h"
+#include "engine/io/RegularFile.h"
+#include "engine/text/PrintableText.h"
 
 namespace pd {
 
@@ -69,11 +68,14 @@ std::string Tokenize(std::string_view line, std::vector<std::string>& out) {
     return {};
 }
 
-/// Bound on coordinates and durations, far beyond any screen or run, so
-/// every value fits a float.
+/// Bound on coordinates, far beyond any screen, so every value fits a float.
 constexpr double kLargest = 1e9;
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+/// The problem of a duration beyond one simulated day, or empty.
+std::string TooLong(const std::string& command, double seconds, const std::string& text) {
+    if (seconds <= RunLimits::kMaxSeconds) return {};
+    return command + ": the duration must be at most 86400 seconds (one simulated day), got " + text;
+}
 
 /// Parses one command from its arguments (args[0] is the command); returns the problem or empty.
 std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c) {
@@ -82,7 +84,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
     const NamedType* found = nullptr;
     for (const auto& n : kCommands)
         if (n.name == name) found = &n;
-    if (!found) return "unknown command " + Quoted(name);
+    if (!found) return "unknown command " + QuotedText(name);
     c.type = found->type;
 
     // Reads `count` numbers from args[first...] into `out`.
@@ -93,7 +95,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         for (int k = 0; k < count; ++k) {
             const std::string& arg = args[static_cast<size_t>(first + k)];
             auto v = ParseStrictDouble(arg);
-            if (!v) return name + ": " + Quoted(arg) + " is not a number";
+            if (!v) return name + ": " + QuotedText(arg) + " is not a number";
             if (std::fabs(*v) > kLargest) return name + ": " + arg + " is out of range";
             out[k] = *v;
         }
@@ -113,13 +115,17 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Wait:
             if (auto e = numbers(1, 1, v); !e.empty()) return e;
             if (v[0] < 0) return "wait: the duration must not be negative, got " + args[1];
+            if (auto e = TooLong("wait", v[0], args[1]); !e.empty()) return e;
             c.seconds = v[0];
             return {};
         case Type::Frames: {
             if (given != 1) return "frames needs 1 number, got " + std::to_string(given);
             auto n = ParseStrictInteger<long>(args[1]);
-            if (!n) return "frames: " + Quoted(args[1]) + " is not a whole number";
+            if (!n) return "frames: " + QuotedText(args[1]) + " is not a whole number";
             if (*n < 0) return "frames: the count must not be negative, got " + args[1];
+            if (*n > RunLimits::kMaxFrames)
+                return "frames: the count must be at most " + std::to_string(RunLimits::kMaxFrames) +
+                       " (one simulated day at 60 frames a second), got " + args[1];
             c.frames = *n;
             return {};
         }
@@ -132,6 +138,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Drag:
             if (auto e = numbers(5, 1, v); !e.empty()) return e;
             if (v[4] < 0) return "drag: the duration must not be negative, got " + args[5];
+            if (auto e = TooLong("drag", v[4], args[5]); !e.empty()) return e;
             c.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
             c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
             c.seconds = v[4];
@@ -142,7 +149,7 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
         case Type::Key: {
             if (auto e = oneWord("key name"); !e.empty()) return e;
             auto k = ParseKeyCode(args[1]);
-            if (!k || *k == KeyCode::None) return "key: unknown key " + Quoted(args[1]);
+            if (!k || *k == KeyCode::None) return "key: unknown key " + QuotedText(args[1]);
             c.key = *k;
             return {};
         }
@@ -168,13 +175,13 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
                 if (given != 3)
                     return "pref " + kind + " needs a key and a value, got " + std::to_string(given - 1) + " arguments";
             } else {
-                return "pref needs int, string or delete, got " + (given >= 1 ? Quoted(kind) : std::string("nothing"));
+                return "pref needs int, string or delete, got " + (given >= 1 ? QuotedText(kind) : std::string("nothing"));
             }
             if (args[2].empty()) return "pref: the key is empty";
             c.name = args[2];
             if (c.type == Type::PrefInt) {
                 auto n = ParseStrictInteger<int>(args[3]);
-                if (!n) return "pref int: " + Quoted(args[3]) + " is not a whole number";
+                if (!n) return "pref int: " + QuotedText(args[3]) + " is not a whole number";
                 c.intValue = *n;
             } else if (c.type == Type::PrefString) {
                 c.text = args[3];
@@ -195,7 +202,7 @@ std::string_view InputScript::CommandName(ScriptCommand::Type type) {
 }
 
 std::string InputScript::Where(const ScriptCommand& command) const {
-    return _fileName + ":" + std::to_string(command.line);
+    return PrintableText(_fileName) + ":" + std::to_string(command.line);
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& fileName,
@@ -205,7 +212,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
     bool ok = true;
     auto fail = [&](int line, const std::string& problem) {
         ok = false;
-        if (errors) errors->push_back(fileName + ":" + std::to_string(line) + ": " + problem);
+        if (errors) errors->push_back(PrintableText(fileName) + ":" + std::to_string(line) + ": " + problem);
     };
 
     // The pointer state through the script, so that a move without a down
@@ -259,14 +266,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::vector<std::string>* errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errors) errors->push_back(path + ": cannot read the script: " + std::strerror(errno));
+    std::string text, problem;
+    if (!ReadRegularFile(path, text, &problem)) {
+        if (errors) errors->push_back(PrintableText(path) + ": cannot read the script: " + problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    return Parse(text, path, errors);
 }
 
 }  // namespace pd

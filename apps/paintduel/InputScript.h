@@ -5,13 +5,14 @@
 // hold blanks and '#' (\" and \\ escape inside it). Coordinates are pixels
 // from the bottom-left corner of the screen.
 //
-//   wait S              advance S seconds of game time (S >= 0)
-//   frames N            advance N frames (N >= 0)
+//   wait S              advance S seconds of game time (0 <= S <= 86400)
+//   frames N            advance N frames (0 <= N <= 5184000)
 //   down X Y            the pointer goes down at X Y
 //   move X Y            the held pointer moves to X Y (one frame)
 //   up                  the held pointer goes up where it is
 //   tap X Y             down, then up on the next frame
-//   drag X1 Y1 X2 Y2 S  down at X1 Y1, move linearly to X2 Y2 over S seconds, up
+//   drag X1 Y1 X2 Y2 S  down at X1 Y1, move linearly to X2 Y2 over S seconds
+//                       (0 <= S <= 86400), up
 //   key NAME            the key goes down for one frame (Escape, Space, A, ...)
 //   click NAME          tap the centre of the first active object named NAME
 //   pref int KEY V      set an int preference (also: pref string KEY V, pref delete KEY)
@@ -20,9 +21,11 @@
 //
 // Parsing checks the whole script before anything runs: command names,
 // argument counts, strict numbers (no trailing characters, finite, no
-// negative durations or frame counts), key names, and that the pointer
-// commands fit together (move and up need the pointer down; down, tap, drag
-// and click need it up). Every problem is reported as "file:line: problem".
+// negative durations or frame counts, none beyond one simulated day: see
+// RunLimits.h), key names, and that the pointer commands fit together (move
+// and up need the pointer down; down, tap, drag and click need it up). Every
+// problem is reported as "file:line: problem", with the outside text it
+// quotes (names, arguments, the file name) made printable.
 
 #include <optional>
 #include <string>
@@ -56,8 +59,8 @@ struct ScriptCommand {
     int line = 0;                 ///< 1-based line of the command in its file
     Vec2 from{};                  ///< down, move, tap: the position; drag: the start
     Vec2 to{};                    ///< drag: the end
-    double seconds = 0;           ///< wait, drag: the duration in seconds (>= 0)
-    long frames = 0;              ///< frames: the number of frames (>= 0)
+    double seconds = 0;           ///< wait, drag: the duration in seconds (0 … RunLimits::kMaxSeconds)
+    long frames = 0;              ///< frames: the number of frames (0 … RunLimits::kMaxFrames)
     KeyCode key = KeyCode::None;  ///< key
     std::string name;             ///< click: the object name; pref: the key; screenshot: the file
     std::string text;             ///< pref string: the value

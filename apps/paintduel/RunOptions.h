@@ -7,19 +7,23 @@
 
 namespace pd {
 
+/// The folder of the preferences file under the user's config folder.
+inline constexpr const char* kAppFolderName = "paintduel";
+
 struct RunOptions {
     /// --headless: no window, fixed delta time. Without it the desktop backend
     /// is asked first; where there is none the run goes on headless.
     bool headless = false;
-    /// --dt: seconds per frame, above 0 and at most 1/3 (the engine's cap).
+    /// --dt: seconds per frame, from RunLimits::kMinDeltaTime to 1/3 (the engine's cap).
     float deltaTime = 1.0f / 60.0f;
-    /// --frames: stop after this many frames (0 or more).
+    /// --frames: stop after this many frames (0 … RunLimits::kMaxFrames).
     std::optional<long> frames;
-    /// --seconds: stop after this much game time (0 or more).
+    /// --seconds: stop after this much game time (0 … RunLimits::kMaxSeconds).
     std::optional<double> seconds;
     /// --seed: seeds the shared random generator; none seeds from entropy.
     std::optional<uint64_t> seed;
-    /// --prefs: the preferences file; empty uses the store's default path.
+    /// --prefs: the preferences file (a regular file, a link to one, or a new
+    /// name); empty uses the store's default path.
     std::string prefsPath;
     /// The content folder: --content, else $PD_CONTENT_DIR, else the
     /// installed share/paintduel/content next to the executable, else the

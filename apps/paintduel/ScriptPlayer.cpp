@@ -8,6 +8,7 @@
 #include "engine/input/ClickTargets.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/text/PrintableText.h"
 
 namespace pd {
 
@@ -51,7 +52,7 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
             if (_screenshot)
                 _screenshot(c.name);
             else
-                Log::Warning(where + ": screenshot " + c.name + ": no renderer in this run; not written");
+                Log::Warning(where + ": screenshot " + PrintableText(c.name) + ": no renderer in this run; not written");
             return false;
         case Type::Quit:
             _quit = true;
@@ -60,8 +61,8 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
             std::string why;
             std::optional<Vec2> at = _resolveClick ? _resolveClick(c.name, &why) : std::nullopt;
             if (!at) {
-                Log::Error(where + ": click " + c.name + ": nothing of that name is visible" +
-                           (why.empty() ? std::string() : " (" + why + ")"));
+                Log::Error(where + ": click " + PrintableText(c.name) + ": nothing of that name is visible" +
+                           (why.empty() ? std::string() : " (" + PrintableText(why) + ")"));
                 _failed = true;
                 return false;
             }

@@ -10,6 +10,7 @@
 #include "engine/app/Log.h"
 #include "engine/core/Channel.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/PrintableText.h"
 #include "engine/time/Time.h"
 
 namespace pd {
@@ -38,7 +39,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
 
 TraceFileSink::TraceFileSink(const std::string& path) : _path(path) {
     _fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (_fd < 0) _error = "cannot write the trace \"" + path + "\": " + std::strerror(errno);
+    if (_fd < 0) _error = "cannot write the trace " + QuotedText(path) + ": " + std::strerror(errno);
     _buffer.reserve(kFlushSize + 4096);
     _current = this;
 }
@@ -84,7 +85,7 @@ void TraceFileSink::Write(const ChannelBase& channel, std::string_view argsJson)
 void TraceFileSink::Flush() {
     if (_fd < 0 || _buffer.empty()) return;
     if (!WriteAll(_fd, _buffer.data(), _buffer.size()))
-        Log::Error("cannot write the trace \"" + _path + "\": " + std::strerror(errno));
+        Log::Error("cannot write the trace " + QuotedText(_path) + ": " + std::strerror(errno));
     _buffer.clear();
 }
 

@@ -117,10 +117,14 @@ bool AssetDatabase::LoadFiles(const std::vector<std::string>& files, const Servi
 }
 
 bool AssetDatabase::LoadFolder(const std::string& folder, const Services& services, ConfigErrors& errors) {
+    // Every entry named "*.json" is loaded whatever it is: one that is not a
+    // readable regular file (a folder, a FIFO, a loop of links, a file
+    // without read permission) is reported by name, and the others still load.
     std::error_code ec;
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".json") files.push_back(it->path().string());
     if (ec) {
         errors.Add(folder, "", "cannot list the config folder: " + ec.message());
         return false;

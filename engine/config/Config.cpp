@@ -11,6 +11,7 @@
 #include "engine/config/ConfigError.h"
 #include "engine/config/EnumNames.h"
 #include "engine/config/TypeDescription.h"
+#include "engine/text/PrintableText.h"
 
 namespace pd {
 
@@ -28,7 +29,8 @@ std::string ConfigError::ToString() const {
 }
 
 void ConfigErrors::Add(std::string file, std::string fieldPath, std::string problem) {
-    ConfigError e{std::move(file), std::move(fieldPath), std::move(problem)};
+    // Names, keys and values quoted from content stay one printable line.
+    ConfigError e{PrintableText(file), PrintableText(fieldPath), PrintableText(problem)};
     Log::Error(e.ToString());
     _errors.push_back(std::move(e));
 }
@@ -102,6 +104,20 @@ bool ParseIntText(std::string_view text, int& out) {
     return true;
 }
 
+bool ReadNumber(const Json& j, float& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_number()) {
+        ctx.Error(path, "expected a number, got " + JsonTypeName(j));
+        return false;
+    }
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 3.4e38) {
+        ctx.Error(path, "the number is out of range");
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ReadFloats(const Json& j, float* out, size_t n, size_t n2, LoadContext& ctx, const std::string& path,
                 const char* what) {
     if (!j.is_array() || (j.size() != n && (n2 == 0 || j.size() != n2))) {
@@ -109,19 +125,8 @@ bool ReadFloats(const Json& j, float* out, size_t n, size_t n2, LoadContext& ctx
                             (j.is_array() ? " of " + std::to_string(j.size()) : ""));
         return false;
     }
-    for (size_t i = 0; i < j.size(); ++i) {
-        const std::string at = path + "[" + std::to_string(i) + "]";
-        if (!j[i].is_number()) {
-            ctx.Error(at, "expected a number, got " + JsonTypeName(j[i]));
-            return false;
-        }
-        const double d = j[i].get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > 3.4e38) {
-            ctx.Error(at, "the number is out of range");
-            return false;
-        }
-        out[i] = static_cast<float>(d);
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!ReadNumber(j[i], out[i], ctx, path + "[" + std::to_string(i) + "]")) return false;
     return true;
 }
 
@@ -178,11 +183,7 @@ void FieldCodec<AnimationCurve>::FromJson(const Json& j, AnimationCurve& v, Load
                 ctx.Error(p + "." + it.key(), "unknown field of a curve key (expected t, v, in, out)");
                 continue;
             }
-            if (!it->is_number()) {
-                ctx.Error(p + "." + it.key(), "expected a number, got " + JsonTypeName(*it));
-                continue;
-            }
-            *slots[idx] = it->get<float>();
+            ReadNumber(*it, *slots[idx], ctx, p + "." + it.key());
         }
         if (!k.contains("t") || !k.contains("v")) ctx.Error(p, "a curve key needs \"t\" and \"v\"");
         keys.push_back(key);

@@ -69,15 +69,18 @@ struct FieldCodec<int> {
     static bool FromText(std::string_view t, int& v) { return ParseIntText(t, v); }
 };
 
+/// The one rule for every float read from content (fields, vectors,
+/// colours, curve keys): a JSON number whose value a float holds (finite,
+/// magnitude at most 3.4e38). False, with the problem reported at `path`,
+/// for anything else; `out` is then unchanged.
+bool ReadNumber(const Json& j, float& out, LoadContext& ctx, const std::string& path);
+
 template <>
 struct FieldCodec<float> {
     static constexpr FieldKind kind = FieldKind::Float;
     static std::string TypeName() { return "float"; }
     static void FromJson(const Json& j, float& v, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number()) return ctx.Error(path, "expected a number, got " + JsonTypeName(j));
-        const double d = j.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > 3.4e38) return ctx.Error(path, "the number is out of range");
-        v = static_cast<float>(d);
+        ReadNumber(j, v, ctx, path);
     }
     static std::string ToText(float v) { return FormatFloat(v); }
     static bool FromText(std::string_view t, float& v) { return ParseFloatText(t, v); }
@@ -176,13 +179,15 @@ struct FieldCodec<AnimationCurve> {
 };
 
 /// A reference to another asset, by name, checked for its type once every
-/// file is read.
+/// file is read. null (none) only where the field allows none (an
+/// OptionalField, see TypeDescription.h); references, templates and
+/// resources share this rule, also as list entries.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<ConfigAsset, T>>> {
     static constexpr FieldKind kind = FieldKind::AssetRef;
     static std::string TypeName() { return T::StaticDescription().name(); }
     static void FromJson(const Json& j, T*& v, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
+        if (j.is_null() && ctx.noneAllowed) {
             v = nullptr;
             return;
         }
@@ -218,7 +223,7 @@ struct FieldCodec<Template<T>> {
     static constexpr FieldKind kind = FieldKind::Template;
     static std::string TypeName() { return "template"; }
     static void FromJson(const Json& j, Template<T>& v, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
+        if (j.is_null() && ctx.noneAllowed) {
             v = {};
             return;
         }
@@ -249,7 +254,7 @@ struct FieldCodec<std::shared_ptr<T>> {
     static constexpr FieldKind kind = FieldKind::Resource;
     static std::string TypeName() { return "resource"; }
     static void FromJson(const Json& j, std::shared_ptr<T>& v, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
+        if (j.is_null() && ctx.noneAllowed) {
             v = nullptr;
             return;
         }

@@ -22,6 +22,9 @@ struct LoadContext {
     ResourceLoaders* resources = nullptr;
     /// References to other assets are resolved once every file is read.
     std::vector<std::function<void()>>* fixups = nullptr;
+    /// The field being read may be none: null is accepted for a reference,
+    /// template or resource (and for the entries of a list of them).
+    bool noneAllowed = false;
 
     void Error(const std::string& fieldPath, std::string problem) const {
         if (errors) errors->Add(file, fieldPath, std::move(problem));

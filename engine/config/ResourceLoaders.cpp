@@ -1,5 +1,9 @@
 #include "engine/config/ResourceLoaders.h"
 
+#include <unistd.h>
+
+#include "engine/io/RegularFile.h"
+
 namespace pd {
 
 bool ResourceLoaders::IsSafeRelativePath(const std::string& p, std::string* why) {
@@ -39,7 +43,12 @@ std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const st
         return nullptr;
     }
     std::string full = _contentDir.empty() ? rel : _contentDir + "/" + rel;
-    std::shared_ptr<void> r = loader->second(full, error);
+    if (loader->second.check == FileCheck::RegularFile) {
+        const int fd = OpenRegularFile(full, error);
+        if (fd < 0) return nullptr;
+        ::close(fd);
+    }
+    std::shared_ptr<void> r = loader->second.load(full, error);
     if (r) _cache[key] = r;
     return r;
 }

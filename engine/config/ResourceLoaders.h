@@ -5,7 +5,8 @@
 //
 // Paths are relative to the content folder and may not leave it: an
 // absolute path, a ".." segment, a backslash or a control character is
-// refused before anything touches the file system.
+// refused before anything touches the file system. A loader only sees paths
+// of regular files (see Register).
 
 #include <functional>
 #include <map>
@@ -23,11 +24,20 @@ public:
     void SetContentDir(std::string dir) { _contentDir = std::move(dir); }
     const std::string& contentDir() const { return _contentDir; }
 
+    /// What is checked before a loader sees a path.
+    enum class FileCheck {
+        RegularFile,  ///< the path must lead to a regular file (links followed); the usual case
+        None,         ///< stand-in loaders that read no file (tests, fuzzing)
+    };
+
+    /// Registers the loader of T's. With FileCheck::RegularFile a path that
+    /// leads to a folder, a FIFO, a device or nothing is refused before the
+    /// loader runs ("is a folder, not a regular file"), without blocking on
+    /// a FIFO.
     template <class T>
-    void Register(Loader<T> loader) {
-        _loaders[std::type_index(typeid(T))] = [loader](const std::string& p, std::string* e) -> std::shared_ptr<void> {
-            return loader(p, e);
-        };
+    void Register(Loader<T> loader, FileCheck check = FileCheck::RegularFile) {
+        _loaders[std::type_index(typeid(T))] = {
+            [loader](const std::string& p, std::string* e) -> std::shared_ptr<void> { return loader(p, e); }, check};
     }
 
     /// The resource at `relativePath`, loaded once; nullptr with `error` set
@@ -47,7 +57,11 @@ private:
     std::shared_ptr<void> LoadErased(std::type_index type, const std::string& relativePath, std::string* error);
 
     std::string _contentDir;
-    std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&, std::string*)>> _loaders;
+    struct ErasedLoader {
+        std::function<std::shared_ptr<void>(const std::string&, std::string*)> load;
+        FileCheck check = FileCheck::RegularFile;
+    };
+    std::map<std::type_index, ErasedLoader> _loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _cache;
 };
 

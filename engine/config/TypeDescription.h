@@ -28,6 +28,8 @@ struct FieldDescription {
     std::string name;
     FieldKind kind;
     std::string typeName;
+    /// The field may be none (added with OptionalField).
+    bool noneAllowed = false;
     /// The current value of `asset`'s field as text.
     std::function<std::string(const ConfigAsset&)> readText;
     /// Writes a value of the field's own C++ type (held in the any); false
@@ -81,12 +83,39 @@ public:
             _d._factory = [] { return std::unique_ptr<ConfigAsset>(); };
     }
 
-    /// Adds a field; `bounds` are checked after loading (and references resolved).
+    /// Adds a field; `bounds` are checked after loading (and references
+    /// resolved). A reference, template or resource field (or list of them)
+    /// added here must name something: null in the file is an error.
     template <class T>
     Builder& Field(std::string name, T A::*member, std::vector<Bound<T>> bounds = {}) {
+        return Add(std::move(name), member, std::move(bounds), false);
+    }
+
+    /// Adds a field that may be none: null in the file leaves the reference
+    /// (or the list entry) empty. Only for fields documented as optional.
+    template <class T>
+    Builder& OptionalField(std::string name, T A::*member, std::vector<Bound<T>> bounds = {}) {
+        return Add(std::move(name), member, std::move(bounds), true);
+    }
+
+    /// A check across fields: returns the problem (prefix it with the field
+    /// path and ": ") or nothing.
+    Builder& Check(std::function<std::optional<std::string>(const A&)> check) {
+        _d._assetChecks.push_back([check](const ConfigAsset& a, std::vector<std::string>& problems) {
+            if (auto p = check(static_cast<const A&>(a))) problems.push_back(*p);
+        });
+        return *this;
+    }
+
+    TypeDescription Build() { return std::move(_d); }
+
+private:
+    template <class T>
+    Builder& Add(std::string name, T A::*member, std::vector<Bound<T>> bounds, bool noneAllowed) {
         using Codec = FieldCodec<T>;
         FieldDescription f;
         f.name = name;
+        f.noneAllowed = noneAllowed;
         f.kind = Codec::kind;
         f.typeName = Codec::TypeName();
         f.readText = [member](const ConfigAsset& a) { return Codec::ToText(static_cast<const A&>(a).*member); };
@@ -102,8 +131,10 @@ public:
             static_cast<A&>(a).*member = std::move(value);
             return true;
         };
-        f.readJson = [member](ConfigAsset& a, const Json& j, LoadContext& ctx, const std::string& path) {
-            Codec::FromJson(j, static_cast<A&>(a).*member, ctx, path);
+        f.readJson = [member, noneAllowed](ConfigAsset& a, const Json& j, LoadContext& ctx, const std::string& path) {
+            LoadContext field = ctx;
+            field.noneAllowed = noneAllowed;
+            Codec::FromJson(j, static_cast<A&>(a).*member, field, path);
         };
         f.validate = [member, bounds](const ConfigAsset& a, std::vector<std::string>& problems) {
             for (const auto& b : bounds)
@@ -113,18 +144,6 @@ public:
         return *this;
     }
 
-    /// A check across fields: returns the problem (prefix it with the field
-    /// path and ": ") or nothing.
-    Builder& Check(std::function<std::optional<std::string>(const A&)> check) {
-        _d._assetChecks.push_back([check](const ConfigAsset& a, std::vector<std::string>& problems) {
-            if (auto p = check(static_cast<const A&>(a))) problems.push_back(*p);
-        });
-        return *this;
-    }
-
-    TypeDescription Build() { return std::move(_d); }
-
-private:
     TypeDescription _d;
 };
 

@@ -2,7 +2,6 @@
 
 // Sections: [helpers] [reading] [opening] [saving] [default path]
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -22,6 +21,11 @@
 #include <utility>
 
 #include "engine/app/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/FileType.h"
+#include "engine/io/RegularFile.h"
+#include "engine/json/JsonSyntax.h"
+#include "engine/text/PrintableText.h"
 
 namespace pd {
 
@@ -33,12 +37,12 @@ namespace fs = std::filesystem;
 constexpr int kFormatVersion = 1;
 // Far above any real preferences file; guards against reading a huge
 // foreign file into memory.
-constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
+constexpr size_t kMaxFileBytes = 16u * 1024 * 1024;
 constexpr const char* kTemporaryInfix = ".tmp-";
+// As many links as the system itself follows before it reports a loop.
+constexpr int kMaxLinks = 40;
 
 // [helpers]
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string OsError(int error) { return std::strerror(error); }
 
@@ -64,44 +68,40 @@ std::string UtcTimestamp() {
     return text;
 }
 
+/// Where the links at `path` lead: the first path of the chain that is not
+/// a link (it may not exist yet). Nothing, with `problem` set, on a loop or
+/// a link that cannot be read.
+std::optional<std::string> FollowLinks(const std::string& path, std::string& problem) {
+    std::string current = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno == ENOENT) return current;
+            problem = OsError(errno);
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<size_t>(n) >= target.size()) {
+            problem = "cannot read the link " + QuotedText(current) + ": " + OsError(n < 0 ? errno : ENAMETOOLONG);
+            return std::nullopt;
+        }
+        target.resize(static_cast<size_t>(n));
+        current = target[0] == '/' ? target : FolderOf(current) + "/" + target;
+    }
+    problem = OsError(ELOOP);
+    return std::nullopt;
+}
+
 // [reading]
 
-// Checks the JSON syntax without building anything, and keeps the first
-// error with its position ("parse error at line 1, column 5: ...").
-class SyntaxCheck : public nlohmann::json_sax<Json> {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& ex) override {
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        std::string message = ex.what();
-        if (!message.empty() && message[0] == '[') {
-            std::size_t close = message.find("] ");
-            if (close != std::string::npos) message.erase(0, close + 2);
-        }
-        error = message;
-        return false;
-    }
-    std::string error;
-};
-
 // A wrong value as shown in a message: scalars as written, lists and
-// objects by kind only (printing them recurses once a level, and a foreign
-// file may nest deeply enough to overflow the stack).
+// objects by kind only (printing them recurses once a level).
 std::string Shown(const Json& value) {
     if (value.is_array()) return "a list";
     if (value.is_object()) return "an object";
-    return value.dump();
+    return PrintableText(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 // Reads the values of a parsed file into `out`; returns the problem, or
@@ -117,7 +117,7 @@ std::optional<std::string> ReadValues(const Json& root, std::map<std::string, Pr
     if (values == root.end() || !values->is_object()) return std::string("\"values\" is missing or not an object");
 
     for (const auto& [key, entry] : values->items()) {
-        const std::string where = "value " + Quoted(key);
+        const std::string where = "value " + QuotedText(key);
         if (!entry.is_object() || entry.size() != 1)
             return where + " is not an object with exactly one member, \"int\" or \"string\"";
         const auto member = entry.begin();
@@ -137,90 +137,64 @@ std::optional<std::string> ReadValues(const Json& root, std::map<std::string, Pr
             if (!value.is_string()) return where + ": \"string\" is not a string: " + Shown(value);
             out[key] = value.get<std::string>();
         } else {
-            return where + " has the unknown type " + Quoted(type);
+            return where + " has the unknown type " + QuotedText(type);
         }
     }
     return std::nullopt;
-}
-
-// Reads the whole file. Returns the OS error number, 0 on success.
-int ReadWholeFile(const std::string& path, std::string& text, std::string& problem) {
-    std::FILE* f = std::fopen(path.c_str(), "rbe");
-    if (!f) {
-        int error = errno;
-        problem = "cannot be opened: " + OsError(error);
-        return error;
-    }
-    char buffer[8192];
-    int error = 0;
-    while (true) {
-        std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
-        text.append(buffer, n);
-        if (static_cast<long long>(text.size()) > kMaxFileBytes) {
-            problem = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
-            error = EFBIG;
-            break;
-        }
-        if (n < sizeof buffer) {
-            if (std::ferror(f)) {
-                error = errno ? errno : EIO;
-                problem = "cannot be read: " + OsError(error);
-            }
-            break;
-        }
-    }
-    std::fclose(f);
-    return error;
 }
 
 }  // namespace
 
 // [opening]
 
-FilePreferencesStore::FilePreferencesStore(std::string path) : _path(std::move(path)) {
+FilePreferencesStore::FilePreferencesStore(std::string path, RandomSource temporaryNames)
+    : _path(std::move(path)), _temporaryNames(std::move(temporaryNames)) {
     assert(!_path.empty() && "FilePreferencesStore::FilePreferencesStore(): empty path");
-    RemoveStaleTemporaryFiles();
     Load();
 }
 
 void FilePreferencesStore::Load() {
-    std::string text;
     std::string problem;
-    int error = ReadWholeFile(_path, text, problem);
-    if (error == ENOENT) return;  // first start: an empty store
-    if (error != 0) {
-        MoveAside(problem);
-        return;
-    }
+    std::optional<std::string> target = FollowLinks(_path, problem);
+    if (!target) return Refuse("cannot be used (" + problem + ")");
+    _target = std::move(*target);
+    RemoveStaleTemporaryFiles();
 
-    SyntaxCheck check;
-    if (!Json::sax_parse(text, &check) || !check.error.empty()) {
-        MoveAside(check.error.empty() ? std::string("parse error") : check.error);
-        return;
+    struct stat st {};
+    if (::lstat(_target.c_str(), &st) != 0) return;  // first start: an empty store
+    if (!S_ISREG(st.st_mode)) return Refuse(NotARegularFileProblem(st.st_mode));
+
+    std::string text;
+    int error = 0;
+    if (!ReadRegularFile(_target, text, &problem, kMaxFileBytes, &error)) {
+        if (error == ENOENT) return;   // removed since the first look
+        if (error == EINVAL) return Refuse(problem);  // swapped for something that is not a file
+        return MoveAside(problem);
     }
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        MoveAside("parse error");
-        return;
-    }
+    JsonSyntaxError syntax;
+    std::optional<Json> root = ParseJson<Json>(text, &syntax);
+    if (!root) return MoveAside(syntax.ToString());
     std::map<std::string, Value> values;
-    if (auto shapeProblem = ReadValues(root, values)) {
-        MoveAside(*shapeProblem);
-        return;
-    }
+    if (auto shapeProblem = ReadValues(*root, values)) return MoveAside(*shapeProblem);
     _values = std::move(values);
+}
+
+void FilePreferencesStore::Refuse(const std::string& problem) {
+    _writable = false;
+    Log::Error("Preferences file " + QuotedText(_path) + " " + problem +
+               "; starting from defaults, and changes are kept in memory only");
 }
 
 void FilePreferencesStore::MoveAside(const std::string& problem) {
     // Never replace an earlier copy: add a counter when the second is taken.
-    const std::string base = _path + ".corrupt-" + UtcTimestamp();
-    std::string target = base;
-    for (int n = 2; PathExists(target); ++n) target = base + "-" + std::to_string(n);
+    const std::string base = _target + ".corrupt-" + UtcTimestamp();
+    std::string copy = base;
+    for (int n = 2; PathExists(copy); ++n) copy = base + "-" + std::to_string(n);
 
-    std::string message = "Preferences file " + Quoted(_path) + " could not be loaded (" + problem + "); ";
-    if (std::rename(_path.c_str(), target.c_str()) == 0) {
-        _corruptCopyPath = target;
-        message += "moved it to " + Quoted(target) + "; starting from defaults";
+    std::string message = "Preferences file " + QuotedText(_path) + " could not be loaded (" + problem + "); ";
+    if (std::rename(_target.c_str(), copy.c_str()) == 0) {
+        _corruptCopyPath = copy;
+        message += "moved it to " + QuotedText(copy) + "; starting from defaults";
     } else {
         message += "could not move it aside (" + OsError(errno) + "); starting from defaults";
     }
@@ -228,16 +202,24 @@ void FilePreferencesStore::MoveAside(const std::string& problem) {
 }
 
 void FilePreferencesStore::RemoveStaleTemporaryFiles() const {
-    // A temporary file is "<name>.tmp-<pid>"; it is stale when its process is
-    // gone (or is this process, which writes none while opening).
-    const std::string prefix = FileNameOf(_path) + kTemporaryInfix;
+    // A temporary file is "<name>.tmp-<pid>-<16 hex digits>" (older builds
+    // wrote "<name>.tmp-<pid>"); it is stale when its process is gone (or is
+    // this process, which writes none while opening). Removing one that is a
+    // planted link removes the link only.
+    const std::string prefix = FileNameOf(_target) + kTemporaryInfix;
     std::error_code ec;
-    fs::directory_iterator it(FolderOf(_path), ec);
+    fs::directory_iterator it(FolderOf(_target), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        const std::string digits = rest.substr(0, dash);
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (dash != std::string::npos) {
+            const std::string random = rest.substr(dash + 1);
+            if (random.size() != 16 || random.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+        }
         const pid_t pid = static_cast<pid_t>(std::stol(digits));
         const bool gone = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
         if (gone) ::unlink(it->path().c_str());
@@ -247,6 +229,7 @@ void FilePreferencesStore::RemoveStaleTemporaryFiles() const {
 // [saving]
 
 bool FilePreferencesStore::Save() {
+    if (!_writable) return false;
     Json values = Json::object();
     for (const auto& [key, value] : _values) {
         if (const int* i = std::get_if<int>(&value)) {
@@ -258,48 +241,23 @@ bool FilePreferencesStore::Save() {
     Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
     const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 
-    const std::string temporary = _path + kTemporaryInfix + std::to_string(::getpid());
-    auto fail = [&](const char* step, int error, bool removeTemporary) {
-        if (removeTemporary) ::unlink(temporary.c_str());
-        Log::Error("Could not save preferences file " + Quoted(_path) + ": " + step + ": " + OsError(error) +
-                   "; the change is kept in memory only");
-        return false;
-    };
-
-    // 1. The complete new contents in a temporary file, on the disk.
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create the temporary file", errno, false);
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
-        int error = errno;
-        ::close(fd);
-        return fail("cannot open the temporary file", error, true);
-    }
-    bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (!written || std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0) {
-        int error = errno ? errno : EIO;
-        std::fclose(f);
-        return fail("cannot write the temporary file", error, true);
-    }
-    if (std::fclose(f) != 0) return fail("cannot close the temporary file", errno, true);
-
-    // 2. The switch from the old file to the new one, atomic.
-    if (std::rename(temporary.c_str(), _path.c_str()) != 0)
-        return fail("cannot replace the file", errno, true);
-
-    // 3. The rename itself on the disk.
-    int folder = ::open(FolderOf(_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return fail("cannot open the folder to sync it", errno, false);
-    int syncResult = ::fsync(folder);
-    int syncError = errno;
-    ::close(folder);
-    if (syncResult != 0) return fail("cannot sync the folder", syncError, false);
-    return true;
+    const std::string name = FileNameOf(_target);
+    ReplaceOptions options;
+    options.temporaryPrefix = name + kTemporaryInfix + std::to_string(::getpid()) + "-";
+    options.random = _temporaryNames;
+    options.mode = 0600;
+    std::string error;
+    FolderHandle folder = FolderHandle::Open(FolderOf(_target), &error);
+    if (folder && ReplaceFileInFolder(folder, name, text, options, &error)) return true;
+    Log::Error("Could not save preferences file " + QuotedText(_path) + ": " + error +
+               "; the change is kept in memory only");
+    return false;
 }
 
 // [default path]
 
-std::string FilePreferencesStore::DefaultPath() {
+std::string FilePreferencesStore::DefaultPath(const std::string& appFolder) {
+    assert(!appFolder.empty() && "FilePreferencesStore::DefaultPath(): empty folder name");
     fs::path configHome;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
@@ -313,10 +271,10 @@ std::string FilePreferencesStore::DefaultPath() {
         configHome = ".config";
         Log::Warning("No home folder found; keeping preferences under the working folder");
     }
-    const fs::path folder = configHome / "paintduel";
+    const fs::path folder = configHome / appFolder;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) Log::Warning("Could not create the preferences folder " + Quoted(folder.string()) + ": " + ec.message());
+    if (ec) Log::Warning("Could not create the preferences folder " + QuotedText(folder.string()) + ": " + ec.message());
     return (folder / "prefs.json").string();
 }
 

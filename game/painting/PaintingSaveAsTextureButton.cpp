@@ -1,14 +1,14 @@
 #include "game/painting/PaintingSaveAsTextureButton.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "engine/app/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/PrintableText.h"
 #include "engine/ui/Button.h"
 #include "game/contest/DisplayController.h"
 #include "game/painting/PaintingCanvasSpawnerView.h"
@@ -67,19 +67,18 @@ std::optional<std::string> PaintingSaveAsTextureButton::SavePaintingToTexture() 
     localtime_r(&now, &local);
     std::optional<std::string> path = SnapshotPath(_currentItem->itemId, local);
     if (!path) {
-        Log::Error("PaintingSaveAsTextureButton: item id \"" + _currentItem->itemId +
-                   "\" cannot be part of a file name; nothing saved");
+        Log::Error("PaintingSaveAsTextureButton: item id " + QuotedText(_currentItem->itemId) +
+                   " cannot be part of a file name; nothing saved");
         return std::nullopt;
     }
-    std::FILE* f = std::fopen(path->c_str(), "wb");
-    if (!f) {
-        Log::Error("PaintingSaveAsTextureButton: cannot write " + *path + ": " + std::strerror(errno));
-        return std::nullopt;
-    }
-    const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        Log::Error("PaintingSaveAsTextureButton: writing " + *path + " failed");
+    // A new file of our own, renamed into place: a link planted at the name
+    // or on the way to the folder never receives the picture.
+    ReplaceOptions options;
+    options.mode = 0644;
+    std::string error;
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (!ReplaceFileInsideWorkingFolder(*path, bytes, options, &error)) {
+        Log::Error("PaintingSaveAsTextureButton: cannot write " + *path + ": " + error);
         return std::nullopt;
     }
     Log::Info("PaintingSaveAsTextureButton: saved " + *path);

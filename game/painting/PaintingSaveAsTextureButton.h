@@ -4,7 +4,10 @@
 //   Assets/_Game/Art/Textures/EnemyPaintings/EnemyPainting_<itemId>_<date>_<time>.png
 // relative to the working directory, with the date as 2026-12-22 and the
 // time as 14.05.09 (no path separator in either). An item id that would
-// lead out of the folder is refused. Nothing is shown to the player; every
+// lead out of the folder is refused. The folder must be a real folder under
+// the working directory (no part of it a symbolic link); the picture goes to
+// a new file that replaces the old one (two snapshots in one second keep the
+// second), never through a link. Nothing is shown to the player; every
 // failure is one error line in the log, and no folder is ever created.
 
 #include <ctime>

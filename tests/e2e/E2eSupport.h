@@ -26,10 +26,15 @@ inline std::string ShellQuote(const std::string& s) {
     return q + "'";
 }
 
-/// Runs paintduel with `args`, in `workingDir` when given.
-inline RunResult RunPaintDuel(const std::vector<std::string>& args, const std::string& workingDir = "") {
+/// Runs paintduel with `args`, in `workingDir` when given, with the
+/// environment assignments `environment` ("NAME=value", …). A run that
+/// hangs is killed after two minutes and gives exit code 124.
+inline RunResult RunPaintDuel(const std::vector<std::string>& args, const std::string& workingDir = "",
+                              const std::vector<std::string>& environment = {}) {
     std::string command = workingDir.empty() ? "" : "cd " + ShellQuote(workingDir) + " && ";
-    command += ShellQuote(PD_PAINTDUEL_EXE);
+    if (!environment.empty()) command += "env";
+    for (const auto& e : environment) command += " " + ShellQuote(e);
+    command += " timeout -k 5 120 " + ShellQuote(PD_PAINTDUEL_EXE);
     for (const auto& a : args) command += " " + ShellQuote(a);
     command += " 2>&1";
     RunResult r;

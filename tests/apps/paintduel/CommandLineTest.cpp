@@ -2,13 +2,14 @@
 // usage error (exit code 2) naming the flag and the problem.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "apps/paintduel/CommandLine.h"
-#include "tests/apps/paintduel/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace pd {
 namespace {
@@ -17,21 +18,37 @@ using Action = CommandLine::Result::Action;
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    /// Replaces $SCRIPT (a readable file), $DIR (a folder) and $OUT (a new
-    /// file in a writable folder) in the arguments.
+    /// Replaces $SCRIPT (a readable file), $DIR (a folder), $OUT (a new
+    /// file in a writable folder), $FIFO (a FIFO nobody writes to), $LOOP (a
+    /// loop of links) and $LINK (a link to a new file) in the arguments.
     CommandLine::Result Parse(std::vector<std::string> args) {
-        for (auto& a : args) {
-            for (auto [token, value] : {std::pair<std::string, std::string>{"$SCRIPT", _script},
-                                        {"$DIR", _dir.path()},
-                                        {"$OUT", _dir.File("out.jsonl")}}) {
-                if (size_t at = a.find(token); at != std::string::npos) a.replace(at, token.size(), value);
-            }
-        }
+        for (auto& a : args) a = Substituted(a);
         return CommandLine::Parse(args);
+    }
+    std::string Substituted(std::string a) const {
+        for (auto [token, value] : {std::pair<std::string, std::string>{"$SCRIPT", _script},
+                                    {"$DIR", _dir.path()},
+                                    {"$OUT", _dir.File("out.jsonl")},
+                                    {"$FIFO", _fifo},
+                                    {"$LOOP", _loop},
+                                    {"$LINK", _link}}) {
+            if (size_t at = a.find(token); at != std::string::npos) a.replace(at, token.size(), value);
+        }
+        return a;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(::mkfifo(_fifo.c_str(), 0600), 0);
+        std::filesystem::create_symlink("loop-b", _loop);
+        std::filesystem::create_symlink("loop-a", _dir.File("loop-b"));
+        std::filesystem::create_symlink("new-prefs.json", _link);
     }
 
     testing::TempDir _dir;
     std::string _script = _dir.Write("script.txt", "frames 1\n");
+    std::string _fifo = _dir.File("fifo");
+    std::string _loop = _dir.File("loop-a");
+    std::string _link = _dir.File("link.json");
 };
 
 TEST_F(CommandLineTest, DefaultsWithoutArguments) {
@@ -79,6 +96,12 @@ TEST_F(CommandLineTest, EveryFlagReachesItsOption) {
     ASSERT_EQ(a.action, Action::Run) << a.error;
     EXPECT_EQ(a.options.autoplayStages, 3);
     EXPECT_EQ(a.options.frames, 0);
+
+    // The preferences may be a link (even to a file not made yet), and the
+    // limits themselves are accepted.
+    const auto l = Parse({"--prefs", "$LINK", "--dt", "0.0001", "--frames", "5184000", "--seconds", "86400"});
+    ASSERT_EQ(l.action, Action::Run) << l.error;
+    EXPECT_EQ(l.options.prefsPath, _link);
 }
 
 TEST_F(CommandLineTest, HelpPrintsUsageAndExitsZero) {
@@ -107,11 +130,18 @@ TEST_F(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         {{"--dt", "nan"}, "--dt: needs a number"},
         {{"--dt", "inf"}, "--dt: needs a number"},
         {{"--dt", " 0.1"}, "--dt: needs a number"},
-        {{"--dt", "0"}, "--dt: must be above 0 and at most 1/3 second"},
-        {{"--dt", "-0.01"}, "--dt: must be above 0"},
-        {{"--dt", "1e-300"}, "--dt: must be above 0"},
-        {{"--dt", "0.34"}, "--dt: must be above 0 and at most 1/3 second, got \"0.34\""},
+        {{"--dt", "0"}, "--dt: must be from 0.0001 to 1/3 second"},
+        {{"--dt", "-0.01"}, "--dt: must be from 0.0001"},
+        {{"--dt", "1e-300"}, "--dt: must be from 0.0001"},
+        {{"--dt", "1e-30"}, "--dt: must be from 0.0001"},
+        {{"--dt", "0.00009"}, "--dt: must be from 0.0001"},
+        {{"--dt", "0.34"}, "--dt: must be from 0.0001 to 1/3 second, got \"0.34\""},
+        {{"--dt", "\x1b[2J\x07"}, "--dt: needs a number of seconds, got \"\\x1b[2J\\x07\""},
         {{"--frames", "-1"}, "--frames: must not be negative"},
+        {{"--frames", "5184001"}, "--frames: must be at most 5184000"},
+        {{"--frames", "9223372036854775807"}, "--frames: must be at most 5184000"},
+        {{"--seconds", "86400.5"}, "--seconds: must be at most 86400"},
+        {{"--seconds", "1e300"}, "--seconds: must be at most 86400"},
         {{"--frames", "1.5"}, "--frames: needs a whole number"},
         {{"--frames", "10abc"}, "--frames: needs a whole number"},
         {{"--frames", ""}, "--frames: needs a whole number"},
@@ -136,6 +166,13 @@ TEST_F(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         {{"--log", "$DIR"}, "--log: \""},
         {{"--screenshot", "/no/such/folder/s.png"}, "--screenshot: cannot write"},
         {{"--prefs", ""}, "--prefs: needs a file name"},
+        {{"--prefs", "/dev/null"}, "--prefs: \"/dev/null\" is a character device, not a regular file"},
+        {{"--prefs", "$DIR"}, "--prefs: \"$DIR\" is a folder, not a regular file"},
+        {{"--prefs", "$FIFO"}, "--prefs: \"$FIFO\" is a FIFO, not a regular file"},
+        {{"--prefs", "$LOOP"}, "--prefs: \"$LOOP\" cannot be used: Too many levels of symbolic links"},
+        {{"--script", "$FIFO"}, "--script: \"$FIFO\" is a FIFO, not a regular file"},
+        {{"--remote-config", "$FIFO"}, "--remote-config: \"$FIFO\" is a FIFO"},
+        {{"--script", "$LOOP"}, "--script: cannot read \"$LOOP\": Too many levels of symbolic links"},
         {{"--script", "$SCRIPT", "--autoplay", "2"}, "--autoplay: cannot be combined with --script"},
     };
     for (const Case& c : cases) {
@@ -145,7 +182,7 @@ TEST_F(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         const auto r = Parse(c.args);
         ASSERT_EQ(r.action, Action::Exit);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << "error was: " << r.error;
+        EXPECT_EQ(r.error.rfind(Substituted(c.error), 0), 0u) << "error was: " << r.error;
         const std::string shown = CommandLine::ExitMessage(r);
         EXPECT_EQ(shown.rfind("paintduel: " + r.error + "\n", 0), 0u);
         EXPECT_NE(shown.find(CommandLine::UsageText()), std::string::npos);

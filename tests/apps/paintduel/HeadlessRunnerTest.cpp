@@ -8,7 +8,7 @@
 
 #include "apps/paintduel/CommandLine.h"
 #include "apps/paintduel/HeadlessRunner.h"
-#include "tests/apps/paintduel/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace pd {
 namespace {
@@ -30,6 +30,7 @@ TEST(HeadlessRunnerTest, TheFirstBoundEndsTheRun) {
         {"a limit cuts the script", {"--frames", "10"}, "frames 30\n", 0, 10},
         {"script quit", {"--frames", "10"}, "frames 2\nquit\nframes 5\n", 0, 2},
         {"default cap of 60 s", {"--dt", "0.25"}, nullptr, 0, 240},
+        {"default cap of 3600 frames", {"--dt", "0.001"}, nullptr, 0, 3600},
         {"a limit cuts autoplay", {"--autoplay", "3", "--frames", "20", "--dt", "0.25"}, nullptr, 0, 20},
         {"click on nothing", {}, "frames 1\nclick NoSuchObject\n", 1, 1},
         {"malformed script", {"--frames", "5"}, "frames 1\ntap 1\n", 2, 0},

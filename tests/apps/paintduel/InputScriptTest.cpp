@@ -2,12 +2,13 @@
 // blanks, and errors that name the file and line.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "apps/paintduel/InputScript.h"
-#include "tests/apps/paintduel/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace pd {
 namespace {
@@ -77,11 +78,20 @@ TEST(InputScriptTest, ParsesEveryCommandIgnoringCommentsAndBlanks) {
 
 TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
+    using namespace std::string_literals;
     const Case cases[] = {
         {"frames 1\njump 3", "s.txt:2: unknown command \"jump\""},
+        {"jump\x1b[2J\x07", "s.txt:1: unknown command \"jump\\x1b[2J\\x07\""},
+        {"key A\0B"s, "s.txt:1: key: unknown key \"A\\x00B\""},
+        {"\xff\xfe\x9b", "s.txt:1: unknown command \"\\xff\\xfe\\x9b\""},
+        {"wait 86400.5", "s.txt:1: wait: the duration must be at most 86400 seconds (one simulated day), got 86400.5"},
+        {"wait 1e9", "s.txt:1: wait: the duration must be at most 86400 seconds"},
+        {"frames 5184001", "s.txt:1: frames: the count must be at most 5184000"},
+        {"frames 9223372036854775807", "s.txt:1: frames: the count must be at most 5184000"},
+        {"drag 0 0 1 1 1e9", "s.txt:1: drag: the duration must be at most 86400 seconds"},
         {"Wait 1", "s.txt:1: unknown command \"Wait\""},
         {"\n\n\n\n\n\ndrag 1 2 3", "s.txt:7: drag needs 5 numbers, got 3"},
         {"drag 1 2 3 4 5 6", "s.txt:1: drag needs 5 numbers, got 6"},
@@ -145,6 +155,22 @@ TEST(InputScriptTest, ReportsEveryBadLineAndMissingFiles) {
     auto script = InputScript::Load(dir.Write("ok.txt", "frames 2\n"), &errors);
     ASSERT_TRUE(script);
     EXPECT_EQ(script->fileName(), dir.File("ok.txt"));
+
+    // The file name is outside text too; a folder or a FIFO is refused
+    // without blocking.
+    errors.clear();
+    EXPECT_FALSE(InputScript::Parse("jump", "a\nb.txt", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("a\\x0ab.txt:1: unknown command", 0), 0u) << errors[0];
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    for (const std::string& path : {dir.path(), dir.File("fifo")}) {
+        errors.clear();
+        EXPECT_FALSE(InputScript::Load(path, &errors));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(": cannot read the script: is a"), std::string::npos) << errors[0];
+    }
+    // The limits themselves are accepted.
+    EXPECT_TRUE(InputScript::Parse("wait 86400\nframes 5184000\ndrag 0 0 1 1 86400\n", "s.txt", &errors));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Channel.h"
 #include "engine/scene/GameObject.h"
-#include "tests/apps/paintduel/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace pd {
 namespace {

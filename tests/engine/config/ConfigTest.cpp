@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +13,7 @@
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/ResourceLoaders.h"
 #include "engine/config/TypeDescription.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/SceneFixture.h"
 
 namespace pd {
@@ -28,6 +32,11 @@ class Marker : public Component {
     PD_COMPONENT(Marker)
 };
 
+/// A resource read from a file under the content folder.
+struct Picture {
+    std::string name;
+};
+
 class Palette : public ConfigAsset {
     PD_CONFIG_ASSET(Palette)
 public:
@@ -40,6 +49,8 @@ public:
     Vec2 limits{0, 0};
     AnimationCurve curve;
     Template<Marker> marker;
+    std::shared_ptr<Picture> picture;
+    Swatch* accent = nullptr;  // optional
 };
 
 const TypeDescription& Swatch::StaticDescription() {
@@ -58,6 +69,8 @@ const TypeDescription& Palette::StaticDescription() {
                                          .Field("limits", &Palette::limits, {Bounds::MinNotAboveMax()})
                                          .Field("curve", &Palette::curve)
                                          .Field("marker", &Palette::marker)
+                                         .Field("picture", &Palette::picture)
+                                         .OptionalField("accent", &Palette::accent)
                                          .Build();
     return d;
 }
@@ -69,6 +82,11 @@ protected:
         types.Register<Palette>();
         templates.Create("MarkerTemplate").AddComponent<Marker>();
         templates.Create("Plain");
+        resources.Register<Picture>([](const std::string& path, std::string*) {
+            return std::make_shared<Picture>(Picture{std::filesystem::path(path).stem().string()});
+        });
+        resources.SetContentDir(content.path());
+        std::ofstream(content.File("pic.png")) << "picture";
         services = {&types, &templates, &resources};
         Log::AddSink(&log);
     }
@@ -87,6 +105,7 @@ protected:
         return out;
     }
 
+    testing::TempDir content;
     ConfigTypeRegistry types;
     TemplateRegistry templates;
     ResourceLoaders resources;
@@ -104,7 +123,7 @@ TEST_F(ConfigTest, LoadsEveryKindOfFieldAndResolvesReferencesByName) {
         "type": "Palette", "name": "Main",
         "swatches": ["Red", "blue"], "speed": 3.5, "count": 4, "loud": true, "label": "hi",
         "mood": "angry", "limits": [-1, 2], "curve": [{"t":0,"v":0},{"t":1,"v":2,"in":2,"out":2}],
-        "marker": "MarkerTemplate"})"));
+        "marker": "MarkerTemplate", "picture": "pic.png", "accent": null})"));
     Finish();
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.all()[0].ToString());
     ASSERT_NE(p, nullptr);
@@ -116,6 +135,9 @@ TEST_F(ConfigTest, LoadsEveryKindOfFieldAndResolvesReferencesByName) {
     EXPECT_EQ(p->mood, Mood::Angry);
     EXPECT_FLOAT_EQ(p->curve.Evaluate(1), 2.0f);
     EXPECT_EQ(p->marker.templateName, "MarkerTemplate");
+    ASSERT_NE(p->picture, nullptr);
+    EXPECT_EQ(p->picture->name, "pic");
+    EXPECT_EQ(p->accent, nullptr) << "an optional reference may be none";
     EXPECT_EQ(db.Find<Palette>("Main"), p);
 }
 
@@ -150,6 +172,25 @@ TEST_F(ConfigTest, FileLevelAndBoundProblemsNameTheirPlace) {
         {"vector out of range", R"({"type":"Palette","limits":[0,-1e300]})", "f.json: limits[1]: the number is out of range"},
         {"int beyond 32 bits", R"({"type":"Palette","count":18446744073709551615})", "f.json: count: the integer is out of range"},
         {"int with a fraction", R"({"type":"Palette","count":2.5})", "f.json: count: expected an integer, got 2.5"},
+        // Curve keys follow the same number rule as every other float.
+        {"curve value out of range", R"({"type":"Palette","curve":[{"t":0,"v":1e39}]})",
+         "f.json: curve[0].v: the number is out of range"},
+        {"curve time out of range", R"({"type":"Palette","curve":[{"t":-1e39,"v":0}]})",
+         "f.json: curve[0].t: the number is out of range"},
+        {"curve slope out of range", R"({"type":"Palette","curve":[{"t":0,"v":0,"in":0,"out":1e300}]})",
+         "f.json: curve[0].out: the number is out of range"},
+        // None only where the field allows it.
+        {"null in a reference list", R"({"type":"Palette","swatches":[null]})",
+         "f.json: swatches[0]: expected the name of a Swatch asset, got null"},
+        {"null template", R"({"type":"Palette","swatches":[],"marker":null})",
+         "f.json: marker: expected a template name, got null"},
+        {"null resource", R"({"type":"Palette","swatches":[],"picture":null})",
+         "f.json: picture: expected a path under the content folder, got null"},
+        // Text quoted from the file stays printable.
+        {"control characters in a name", R"({"type":"Palette","swatches":["a\u001b[2J\u0000b"]})",
+         "f.json: swatches[0]: no asset named \"a\\x1b[2J\\x00b\""},
+        {"control characters in a field name", R"({"type":"Palette","\n\u0007":1})",
+         "f.json: \\x0a\\x07: unknown field of Palette"},
     };
     for (const auto& c : cases) {
         db.Clear();
@@ -190,6 +231,60 @@ TEST_F(ConfigTest, InspectorTextConversionsFollowTheFieldType) {
     EXPECT_TRUE(d.FindField("speed")->write(p, std::any(4.0f)));
     EXPECT_FALSE(d.FindField("speed")->write(p, std::any(4)));
     EXPECT_FLOAT_EQ(p.speed, 4.0f);
+}
+
+TEST_F(ConfigTest, ResourcesMustBeRegularFiles) {
+    std::filesystem::create_directory(content.File("folder.png"));
+    ASSERT_EQ(::mkfifo(content.File("fifo.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop-b.png", content.File("loop-a.png"));
+    std::filesystem::create_symlink("loop-a.png", content.File("loop-b.png"));
+    std::filesystem::create_symlink("pic.png", content.File("link.png"));
+    struct Case {
+        const char* path;
+        const char* error;  // nullptr: loads
+    } cases[] = {
+        {"pic.png", nullptr},
+        {"link.png", nullptr},
+        {"folder.png", "is a folder, not a regular file"},
+        {"fifo.png", "is a FIFO, not a regular file"},  // and returns at once
+        {"loop-a.png", "cannot open: Too many levels of symbolic links"},
+        {"missing.png", "cannot open: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto picture = resources.Load<Picture>(c.path, &error);
+        EXPECT_EQ(picture != nullptr, c.error == nullptr) << c.path;
+        if (c.error) {
+            EXPECT_EQ(error, c.error) << c.path;
+        }
+    }
+}
+
+TEST_F(ConfigTest, EveryBadEntryOfAFolderIsReportedAndTheOthersLoad) {
+    testing::TempDir folder;
+    std::ofstream(folder.File("a.json")) << R"({"type":"Swatch","color":[1,0,0]})";
+    std::ofstream(folder.File("z.json")) << R"({"type":"Swatch","color":[0,1,0]})";
+    std::filesystem::create_symlink("loop2.json", folder.File("loop1.json"));
+    std::filesystem::create_symlink("loop1.json", folder.File("loop2.json"));
+    std::filesystem::create_directory(folder.File("folder.json"));
+    ASSERT_EQ(::mkfifo(folder.File("fifo.json").c_str(), 0600), 0);
+    std::ofstream(folder.File("locked.json")) << "{}";
+    ::chmod(folder.File("locked.json").c_str(), 0);
+    const bool canLock = ::access(folder.File("locked.json").c_str(), R_OK) != 0;  // root reads everything
+
+    EXPECT_FALSE(db.LoadFolder(folder.path(), services, errors));
+    std::vector<std::string> want = {
+        folder.File("fifo.json") + ": is a FIFO, not a regular file",
+        folder.File("folder.json") + ": is a folder, not a regular file",
+        folder.File("loop1.json") + ": cannot open: Too many levels of symbolic links",
+        folder.File("loop2.json") + ": cannot open: Too many levels of symbolic links",
+    };
+    if (canLock) want.insert(want.begin() + 2, folder.File("locked.json") + ": cannot open: Permission denied");
+    std::vector<std::string> got = Messages();
+    if (!canLock) std::erase_if(got, [](const std::string& m) { return m.find("locked.json") != std::string::npos; });
+    EXPECT_EQ(got, want);
+    EXPECT_NE(db.Find<Swatch>("a"), nullptr);
+    EXPECT_NE(db.Find<Swatch>("z"), nullptr);
 }
 
 TEST(ResourcePathTest, PathsMayNotLeaveTheContentFolder) {

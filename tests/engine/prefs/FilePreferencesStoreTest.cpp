@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -43,6 +49,21 @@ std::vector<fs::path> FilesWith(const fs::path& folder, const std::string& fragm
         if (e.path().filename().string().find(fragment) != std::string::npos) found.push_back(e.path());
     return found;
 }
+
+// A temporary name the store would try for `pid` and the random draw `n`.
+std::string TemporaryName(const std::string& file, pid_t pid, uint64_t n) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(n));
+    return file + ".tmp-" + std::to_string(pid) + "-" + hex;
+}
+
+// A random source that counts 0, 1, 2, … (modulo `cycle` when given).
+FilePreferencesStore::RandomSource Counter(uint64_t cycle = 0) {
+    auto next = std::make_shared<uint64_t>(0);
+    return [next, cycle] { return cycle ? (*next)++ % cycle : (*next)++; };
+}
+
+bool IsLink(const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }
 
 // A fresh folder per test, a captured log, and the store's file path.
 class FilePrefsTest : public ::testing::Test {
@@ -168,13 +189,15 @@ TEST_F(FilePrefsTest, UnreadableFilesAreMovedAsideWithOneWarning) {
     };
     const Case cases[] = {
         {"garbage", "garbage \x01\x02 not json", "line 1, column 1"},
-        {"truncated", valid.substr(0, valid.size() / 2), "parse error at line"},
+        {"truncated", valid.substr(0, valid.size() / 2), "malformed JSON at line"},
+        {"nested too deep", std::string(200, '[') + std::string(200, ']'), "nested deeper than 128 levels"},
         {"empty", "", "unexpected end of input"},
         {"not an object", "[1, 2]", "top level is not an object"},
         {"no version", R"({"values": {}})", "\"version\""},
         {"newer version", R"({"version": 2, "values": {}})", "unsupported version 2"},
         {"values not an object", R"({"version": 1, "values": []})", "\"values\""},
         {"unknown type", R"({"version": 1, "values": {"a": {"float": 1.5}}})", "unknown type \"float\""},
+        {"control bytes in a key", "{\"version\": 1, \"values\": {\"a\\u001b[2J\": {\"float\": 1}}}", "\"a\\x1b[2J\""},
         {"two types", R"({"version": 1, "values": {"a": {"int": 1, "string": "x"}}})", "exactly one member"},
         {"int too big", R"({"version": 1, "values": {"a": {"int": 2147483648}}})", "range of int"},
         {"int not integer", R"({"version": 1, "values": {"a": {"int": 1.5}}})", "range of int"},
@@ -227,25 +250,157 @@ TEST_F(FilePrefsTest, TemporaryFilesOfGoneProcessesAreRemovedOnOpen) {
     if (gone == 0) ::_exit(0);
     ::waitpid(gone, nullptr, 0);
 
-    const fs::path stale = file + ".tmp-" + std::to_string(gone);
+    const fs::path stale = file + ".tmp-" + std::to_string(gone);  // the form older builds wrote
+    const fs::path staleRandom = TemporaryName(file, gone, 0xfeed);
     const fs::path live = file + ".tmp-1";  // pid 1 always runs
+    const fs::path liveRandom = TemporaryName(file, 1, 0xfeed);
     const fs::path foreign = file + ".tmp-backup";
-    for (const auto& p : {stale, live, foreign}) WriteFile(p, "{\"version\": 1, \"val");
+    const fs::path foreignRandom = file + ".tmp-" + std::to_string(gone) + "-notours";
+    for (const auto& p : {stale, staleRandom, live, liveRandom, foreign, foreignRandom})
+        WriteFile(p, "{\"version\": 1, \"val");
     { FilePreferencesStore(file).SetInt("Stage", 2); }
 
     EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(staleRandom));
     EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(liveRandom));
     EXPECT_TRUE(fs::exists(foreign));
-    EXPECT_FALSE(fs::exists(file + ".tmp-" + std::to_string(::getpid())));  // none of our own left
+    EXPECT_TRUE(fs::exists(foreignRandom));
+    EXPECT_EQ(FilesWith(dir, ".tmp-" + std::to_string(::getpid())).size(), 0u);  // none of our own left
     EXPECT_EQ(FilePreferencesStore(file).GetInt("Stage"), 2);
     EXPECT_EQ(Problems(), 0);
 }
 
+TEST_F(FilePrefsTest, PathsThatAreNotRegularFilesAreNeverReadMovedOrReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* problem;  // expected in the one error
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "is a folder, not a regular file"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
+        {"a socket",
+         [](const std::string& p) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", p.c_str());
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         "is a socket"},
+        {"a link loop",
+         [](const std::string& p) {
+             fs::create_symlink(p + ".other", p);
+             fs::create_symlink(p, p + ".other");
+         },
+         "Too many levels of symbolic links"},
+        {"a link to a FIFO",
+         [](const std::string& p) {
+             ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(fs::path(p).filename().string() + ".fifo", p);
+         },
+         "is a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        log.Clear();
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+
+        FilePreferencesStore s(file);  // returns at once, also for a FIFO
+        EXPECT_FALSE(s.writable());
+        s.SetInt("Stage", 3);
+        EXPECT_EQ(s.GetInt("Stage"), 3) << "play goes on in memory";
+        EXPECT_FALSE(s.Save());
+        ASSERT_EQ(Problems(), 1);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "\"" + file + "\""), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, c.problem), 1) << log.entries[0].message;
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << "the node is left as it is";
+        EXPECT_TRUE(FilesWith(dir, ".corrupt-").empty());
+        EXPECT_TRUE(FilesWith(dir, ".tmp-").empty());
+    }
+    // A device, where the test may safely try one: as root a store that
+    // renamed it aside would move the system's own /dev/null.
+    if (::geteuid() != 0 && fs::is_character_file("/dev/null")) {
+        log.Clear();
+        FilePreferencesStore s("/dev/null");
+        EXPECT_FALSE(s.writable());
+        EXPECT_EQ(log.Count(LogLevel::Error, "is a character device"), 1);
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    }
+}
+
+TEST_F(FilePrefsTest, ALinkedFileIsReadAndWrittenThroughItsTarget) {
+    fs::create_directory(dir / "real");
+    const fs::path target = dir / "real" / "actual.json";
+    fs::create_symlink("real/actual.json", file);  // dangling until the first write
+    {
+        FilePreferencesStore s(file);
+        EXPECT_EQ(s.targetPath(), target.string());
+        s.SetInt("Stage", 7);
+    }
+    EXPECT_TRUE(IsLink(file)) << "the link stays a link";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ((fs::status(target).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FilePreferencesStore(file).GetInt("Stage"), 7);
+
+    // A damaged target is moved aside beside the target; the link is kept.
+    WriteFile(target, "{broken");
+    FilePreferencesStore s(file);
+    ASSERT_FALSE(s.corruptCopyPath().empty());
+    EXPECT_EQ(fs::path(s.corruptCopyPath()).parent_path(), target.parent_path());
+    EXPECT_TRUE(IsLink(file));
+    s.SetInt("Stage", 8);
+    EXPECT_EQ(FilePreferencesStore(file).GetInt("Stage"), 8);
+    EXPECT_TRUE(IsLink(file));
+    EXPECT_EQ(Problems(), 1);
+}
+
+TEST_F(FilePrefsTest, LinksPlantedAtTemporaryNamesAreNeverFollowed) {
+    const fs::path victim = dir / "victim.txt";
+    WriteFile(victim, "keep me");
+    FilePreferencesStore s(file, Counter());
+    // Every name the store will try for its first ten draws, and the fixed
+    // name older builds used, lead to the victim.
+    std::vector<std::string> planted = {file + ".tmp-" + std::to_string(::getpid())};
+    for (uint64_t n = 0; n < 10; ++n) planted.push_back(TemporaryName(file, ::getpid(), n));
+    for (const auto& p : planted) fs::create_symlink(victim, p);
+
+    s.SetInt("Stage", 4);
+    s.SetString("playerName", "Ann");
+    EXPECT_EQ(Problems(), 0);
+    EXPECT_EQ(ReadFile(victim), "keep me");
+    EXPECT_FALSE(IsLink(file));
+    for (const auto& p : planted) EXPECT_TRUE(IsLink(p)) << p << " was replaced or removed";
+    const FilePreferencesStore reopened(file);  // removes the stale names of this process
+    EXPECT_EQ(reopened.GetInt("Stage"), 4);
+    EXPECT_EQ(reopened.GetString("playerName"), "Ann");
+    EXPECT_EQ(ReadFile(victim), "keep me");
+
+    // When every name it can draw is taken, the write fails cleanly.
+    log.Clear();
+    FilePreferencesStore stuck(file, [] { return uint64_t{0}; });
+    fs::create_symlink(victim, TemporaryName(file, ::getpid(), 0));
+    stuck.SetInt("Stage", 5);
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot create the temporary file: File exists"), 1);
+    EXPECT_EQ(FilePreferencesStore(file).GetInt("Stage"), 4);
+    EXPECT_EQ(ReadFile(victim), "keep me");
+}
+
 // A child makes 200 writes of increasing values and is killed at a random
 // moment; the file must always hold a complete state, never older than the
-// writes the child had finished.
+// writes the child had finished. The child's temporary names are
+// predictable, and links to a victim file are planted at all but one of
+// them: no write may ever go through one.
 TEST_F(FilePrefsTest, KilledWriterLeavesTheOldOrANewCompleteFile) {
     const std::string payload(4096, 'p');  // a file of some size, so kills land mid-write
+    const fs::path victim = dir / "victim.txt";
+    WriteFile(victim, "keep me");
+    constexpr uint64_t kNames = 8;
     {
         FilePreferencesStore s(file);
         s.SetString("Payload", payload);
@@ -265,7 +420,9 @@ TEST_F(FilePrefsTest, KilledWriterLeavesTheOldOrANewCompleteFile) {
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a failed test
             ::close(done[0]);
-            FilePreferencesStore s(file);
+            FilePreferencesStore s(file, Counter(kNames));
+            for (uint64_t n = 0; n + 1 < kNames; ++n)
+                fs::create_symlink(victim, TemporaryName(file, ::getpid(), n));
             for (int i = 1; i <= kWrites; ++i) {
                 s.SetInt("Counter", base + i);
                 char one = 1;
@@ -298,9 +455,11 @@ TEST_F(FilePrefsTest, KilledWriterLeavesTheOldOrANewCompleteFile) {
         EXPECT_GE(counter, base + finished);
         EXPECT_LE(counter, base + kWrites);
         EXPECT_TRUE(FilesWith(dir, ".corrupt-").empty());
+        EXPECT_EQ(ReadFile(victim), "keep me");
+        EXPECT_FALSE(IsLink(file));
         last = counter;
     }
-    EXPECT_TRUE(FilesWith(dir, ".tmp-").empty());
+    EXPECT_TRUE(FilesWith(dir, ".tmp-").empty()) << "the links and leftovers of killed writers are cleared";
 }
 
 TEST_F(FilePrefsTest, DefaultPathFollowsTheConfigFolders) {
@@ -317,10 +476,10 @@ TEST_F(FilePrefsTest, DefaultPathFollowsTheConfigFolders) {
         std::string expected;
     };
     const Case cases[] = {
-        {"xdg set", xdg.c_str(), xdg + "/paintduel/prefs.json"},
-        {"xdg unset", nullptr, home + "/.config/paintduel/prefs.json"},
-        {"xdg empty", "", home + "/.config/paintduel/prefs.json"},
-        {"xdg relative", "relative/config", home + "/.config/paintduel/prefs.json"},
+        {"xdg set", xdg.c_str(), xdg + "/anyapp/prefs.json"},
+        {"xdg unset", nullptr, home + "/.config/anyapp/prefs.json"},
+        {"xdg empty", "", home + "/.config/anyapp/prefs.json"},
+        {"xdg relative", "relative/config", home + "/.config/anyapp/prefs.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +489,7 @@ TEST_F(FilePrefsTest, DefaultPathFollowsTheConfigFolders) {
         } else {
             ::unsetenv("XDG_CONFIG_HOME");
         }
-        const std::string path = FilePreferencesStore::DefaultPath();
+        const std::string path = FilePreferencesStore::DefaultPath("anyapp");
         EXPECT_EQ(path, c.expected);
         EXPECT_TRUE(fs::is_directory(fs::path(path).parent_path()));
         fs::remove_all(dir / "home");

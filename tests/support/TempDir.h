@@ -13,7 +13,7 @@ namespace pd::testing {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pd-apps-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "pd-test-XXXXXX").string();
         _path = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempDir() {

@@ -1,0 +1,34 @@
+#pragma once
+// Reading files that content, scripts and settings name: only regular
+// files are opened, and opening never blocks or acts on a device.
+//
+// The type is checked twice: on the path before opening (so a device or a
+// FIFO is never opened at all) and on the opened descriptor (so a path
+// swapped in between is still caught). Opening uses O_NONBLOCK, so even a
+// FIFO swapped in at that moment cannot hold the caller waiting for a
+// writer. Symbolic links are followed: a link to a regular file is fine.
+
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace pd {
+
+/// A descriptor open for reading on the regular file `path`, or −1 with
+/// `error` set to the problem ("is a folder, not a regular file", "cannot
+/// open: No such file or directory") and `errorNumber` to the OS error
+/// (ENOENT, ELOOP, …; EINVAL for a node that is not a regular file).
+/// Close it with ::close.
+int OpenRegularFile(const std::string& path, std::string* error, int* errorNumber = nullptr);
+
+/// Reads the whole regular file `path` into `out`. False with `error` set
+/// (see OpenRegularFile; also "is larger than N bytes", "cannot read: …").
+bool ReadRegularFile(const std::string& path, std::string& out, std::string* error,
+                     size_t maxBytes = std::numeric_limits<size_t>::max(), int* errorNumber = nullptr);
+
+/// Empty when `path` names a regular file (links followed) or nothing at
+/// all, else the problem: "is a character device, not a regular file",
+/// "cannot be used: Too many levels of symbolic links". Opens nothing.
+std::string RegularFileOrMissingProblem(const std::string& path);
+
+}  // namespace pd
