@@ -22,9 +22,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "game/contest/DisplayConfig.h"
 #include "game/contest/DisplayController.h"
 #include "game/contest/DisplayCurtainView.h"
+#include "game/contest/DisplayItemConfig.h"
 #include "game/contest/DisplayStandView.h"
 #include "game/core/SceneInstallerList.h"
 #include "game/painting/InputController.h"
@@ -58,9 +58,9 @@
 #include "game/ui/SettingsOpenButton.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/StageFinishedWindow.h"
-#include "game/ui/Window.h"
-#include "game/ui/WindowCloseButton.h"
-#include "game/ui/WindowPopUpAnimation.h"
+#include "game/widgets/Window.h"
+#include "game/widgets/WindowCloseButton.h"
+#include "game/widgets/WindowPopUpAnimation.h"
 #include "packages/di/SceneInjection.h"
 #include "packages/meshpaint/PaintDecal.h"
 #include "packages/meshpaint/RayPainter.h"
@@ -168,10 +168,11 @@ void BuildUi(Scene& scene, Objects& o) {
     o.mainMenu = &ui::WindowObject(*o.ui, "MainMenuWindow");
     GameObject& title = ui::Rect(*o.mainMenu, "Title", {0.5f, 1}, {640, 140}, {0, -150});
     ui::AddLabel(title, "Paint Duel", 96, kInk);
-    o.startButton = &ui::AddButton(*o.mainMenu, "StartGameButton", "PLAY", {0.5f, 0}, {420, 150}, {0, 260}, kPrimary)
-                         .gameObject();
+    o.startButton =
+        &ui::AddButton(*o.mainMenu, "StartGameButton", "PLAY", {0.5f, 0}, {420, 150}, {0, 260}, kPrimary).gameObject();
     o.settingsOpenButton =
-        &ui::AddButton(*o.mainMenu, "SettingsOpenButton", "...", {1, 1}, {110, 110}, {-80, -80}, kSecondary).gameObject();
+        &ui::AddButton(*o.mainMenu, "SettingsOpenButton", "...", {1, 1}, {110, 110}, {-80, -80}, kSecondary)
+             .gameObject();
 
     o.gameplay = &ui::WindowObject(*o.ui, "GameplayWindow");
     o.skipButton =
@@ -206,8 +207,8 @@ void BuildUi(Scene& scene, Objects& o) {
     ui::AddImage(*o.quitPanel, kPanel, 48);
     GameObject& quitText = ui::Rect(*o.quitPanel, "Question", {0.5f, 1}, {540, 120}, {0, -110});
     ui::AddLabel(quitText, "Quit the game?", 60, kInk);
-    o.quitButton =
-        &ui::AddButton(*o.quitPanel, "QuitGameButton", "Quit", {0.5f, 0}, {240, 120}, {-135, 100}, kPrimary).gameObject();
+    o.quitButton = &ui::AddButton(*o.quitPanel, "QuitGameButton", "Quit", {0.5f, 0}, {240, 120}, {-135, 100}, kPrimary)
+                        .gameObject();
     o.quitCancelButton =
         &ui::AddButton(*o.quitPanel, "QuitCancelButton", "Stay", {0.5f, 0}, {240, 120}, {135, 100}, kSecondary)
              .gameObject();
@@ -325,7 +326,8 @@ bool CheckItemsFitThePalette(const AssetDatabase& assets, ConfigErrors& errors) 
 bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layoutFile) {
     auto* installerList = assets.Find<SceneInstallerList>(kInstallerListName);
     if (!installerList) {
-        Log::Error(std::string("Scene set-up: no SceneInstallerList named \"") + kInstallerListName + "\" in the content");
+        Log::Error(std::string("Scene set-up: no SceneInstallerList named \"") + kInstallerListName +
+                   "\" in the content");
         return false;
     }
     Objects objects{};

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "game/ui/Window.h"
+#include "game/widgets/Window.h"
 
 namespace pd::ui {
 

@@ -4,9 +4,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/Window.h"
-#include "game/ui/WindowCloseButton.h"
-#include "game/ui/WindowPopUpAnimation.h"
+#include "game/widgets/Window.h"
+#include "game/widgets/WindowCloseButton.h"
+#include "game/widgets/WindowPopUpAnimation.h"
 #include "tests/support/ChannelWatcher.h"
 #include "tests/support/SceneFixture.h"
 
