@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/scenes/art/StudioModels.h"
-#include "tests/game/art/ArtMeshChecks.h"
+#include "tests/game/scenes/art/ArtMeshChecks.h"
 
 namespace pd {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/app/Log.h"
 #include "game/scenes/art/ItemModels.h"
-#include "tests/game/art/ArtMeshChecks.h"
+#include "tests/game/scenes/art/ArtMeshChecks.h"
 
 namespace pd {
 namespace {
