@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "game/contest/JudgesControllerChannels.h"
@@ -148,6 +150,21 @@ TEST_F(StagesControllerTest, ANegativeStoredStagePlaysStageZeroWithOneWarning) {
     EXPECT_EQ(fixture.log().Count(LogLevel::Warning, "\"Stage\" is -3"), 1);
     SkipStageButton::SkipRequested.Raise();
     EXPECT_EQ(fixture.prefs().GetInt("Stage"), 1);
+}
+
+TEST_F(StagesControllerTest, AWinAtTheLargestStageNumberStoresItAgainInsteadOfWrapping) {
+    Start(3, INT_MAX);
+    for (int round = 0; round < 2; ++round) {
+        watch.Clear();
+        SkipStageButton::SkipRequested.Raise();
+        ContinueButton::RequestNextStage.Raise();
+        EXPECT_EQ(watch.events, (std::vector<std::string>{"StagesController.StageFinished [2147483647,true]",
+                                                          "StagesController.RequestStageSpawn [2147483647,\"Stage3\"]",
+                                                          "StagesController.StageProgressChanged [0]"}))
+            << "round " << round;
+        EXPECT_EQ(fixture.prefs().GetInt("Stage"), INT_MAX);
+    }
+    EXPECT_EQ(controller->currentStageId(), INT_MAX);
 }
 
 TEST_F(StagesControllerTest, AnyConsentFormSetsTheNonPersonalisedConsent) {

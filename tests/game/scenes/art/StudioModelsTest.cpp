@@ -26,6 +26,7 @@ TEST(StudioModels, EveryPropIsWellFormedAndOfItsStatedSize) {
         float tol;
     } cases[] = {
         {"stand", BuildStandModel(), {-flat, 0, -flat}, {flat, kStandTopHeight, flat}, 1e-3f},
+        {"plinth", BuildPlinthModel(), {-0.4f, -0.475f, -0.4f}, {0.4f, 0.475f, 0.4f}, 1e-4f},
         {"curtain left", curtain.left, {0, 0, -0.035f}, {0.6f, 1.0f, 0.047f}, 1e-3f},
         {"curtain right", curtain.right, {-0.6f, 0, -0.035f}, {0, 1.0f, 0.047f}, 1e-3f},
         {"valance", curtain.valance, {-0.71f, 0, -0.055f}, {0.71f, 0.16f, 0.0f}, 0.01f},
