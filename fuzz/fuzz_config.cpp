@@ -23,7 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/core/GameConfigTypes.h"
+#include "game/scenes/GameConfigTypes.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace pd::fuzz {

@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the release build, then the
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Sets everything up and runs every check: the include rules of the layers
+# and the formatting, then the release build and the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, each with all of CTest. A failing check
+# or test run does not stop the others; the script exits 1 at the end if
+# any failed. PD_JOBS=N caps the parallel jobs (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs="${PD_JOBS:-$(nproc)}"
 tools/setup.sh
+
+failed=()
+tools/check-includes.sh || failed+=("include rules")
+tools/check-format.sh || failed+=("formatting")
 for preset in release asan-ubsan; do
   echo "== $preset =="
-  tools/build.sh "$preset"
-  ctest --preset "$preset" -j "$(nproc)"
+  PD_JOBS="$jobs" tools/build.sh "$preset"
+  ctest --preset "$preset" -j "$jobs" || failed+=("ctest $preset")
 done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi
+echo "every check and test passed"

@@ -6,6 +6,9 @@
 //   StageFinished.Unsubscribe<&StageResultLabel::OnStageFinished>(this);
 //   StageFinished.Raise(index, true);
 //
+// Components subscribe through their Subscriptions list (engine/core/
+// Subscriptions.h), which undoes the pairs when they are detached.
+//
 // Guarantees:
 // - Subscribe appends; the same pair may be present more than once and then
 //   runs once per entry.
@@ -70,6 +73,7 @@ protected:
     void Add(Subscriber s);
     void Remove(Subscriber s);
     bool TraceWanted() const { return ChannelTrace::active && _name[0] != '\0'; }
+    friend class Subscriptions;
 
     Block* _block;
     const char* _name;
@@ -89,15 +93,15 @@ public:
 
     template <auto Method, class R>
     void Subscribe(R* receiver) {
-        Add({static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)});
+        Add(EntryFor<Method>(receiver));
     }
     template <auto Method, class R>
     void Unsubscribe(R* receiver) {
-        Remove({static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)});
+        Remove(EntryFor<Method>(receiver));
     }
     template <auto Method, class R>
     bool IsSubscribed(R* receiver) const {
-        Subscriber s{static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)};
+        const Subscriber s = EntryFor<Method>(receiver);
         for (uint32_t i = 0; i < _block->size; ++i)
             if (_block->items[i] == s) return true;
         return false;
@@ -117,6 +121,12 @@ public:
     void operator()(const Args&... args) const { Raise(args...); }
 
 private:
+    friend class Subscriptions;
+
+    template <auto Method, class R>
+    static Subscriber EntryFor(R* receiver) {
+        return {static_cast<void*>(receiver), reinterpret_cast<ErasedThunk>(&Call<Method, R>)};
+    }
     static void NoOp(void*, const Args&...) {}
     template <auto Method, class R>
     static void Call(void* r, const Args&... args) {

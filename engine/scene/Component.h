@@ -5,14 +5,17 @@
 //   OnAttach()  when the component is attached to a live scene: at once when
 //               added to (or instantiated into) a live scene, also inside a
 //               raise or a tick; for a scene being built, when it goes live.
-//               Cache what you need and subscribe here.
+//               Cache what you need and subscribe here, through
+//               subscriptions().
 //   OnStart()   once, at the start of the first frame after the attach,
 //               before that frame's ticks.
 //   OnTick()    every frame while the object is active in the hierarchy and
 //               the component is enabled. A component attached during a
 //               frame ticks from the next frame on.
 //   OnDetach()  at the end of the frame its object was destroyed in, or when
-//               the scene is unloaded. Remove exactly what OnAttach added.
+//               the scene is unloaded. Right after it returns, the scene
+//               clears subscriptions(): every pair added there goes, once.
+//               Undo here only what is not a subscription.
 //   OnEnabledChanged()  right after SetEnabled() changed the flag.
 // Every default does nothing.
 //
@@ -23,6 +26,7 @@
 
 #include <memory>
 
+#include "engine/core/Subscriptions.h"
 #include "engine/scene/SceneFwd.h"
 
 namespace pd {
@@ -58,6 +62,10 @@ protected:
     Component(const Component& o) : _enabled(o._enabled) {}
     Component& operator=(const Component&) = delete;
 
+    /// The channel subscriptions this component holds; cleared by the scene
+    /// right after OnDetach() (and by the destructor). A copy starts empty.
+    Subscriptions& subscriptions() { return _subscriptions; }
+
     virtual void OnAttach() {}
     virtual void OnStart() {}
     virtual void OnTick() {}
@@ -70,6 +78,7 @@ private:
     friend class Scene;
 
     GameObject* _gameObject = nullptr;
+    Subscriptions _subscriptions;
     bool _enabled = true;
     bool _tickable = true;  // enabled and the object active in the hierarchy (cached for the tick loop)
     bool _attached = false;
@@ -79,9 +88,9 @@ private:
 }  // namespace pd
 
 /// Declares Clone() and TypeName() for a concrete component class.
-#define PD_COMPONENT(Class)                                                                      \
-public:                                                                                          \
-    const char* TypeName() const override { return #Class; }                                    \
+#define PD_COMPONENT(Class)                                                                            \
+public:                                                                                                \
+    const char* TypeName() const override { return #Class; }                                           \
     std::unique_ptr<::pd::Component> Clone() const override { return std::make_unique<Class>(*this); } \
-                                                                                                 \
+                                                                                                       \
 private:

@@ -54,6 +54,7 @@ void Scene::Detach(Component& c) {
     if (!c._attached) return;
     c._attached = false;
     c.OnDetach();
+    c._subscriptions.Clear();
     _hasDetached = true;
     // Null the entries; EndOfFrame compacts the lists.
     for (auto* list : {&_attached, &_ticking, &_pendingStart})

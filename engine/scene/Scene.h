@@ -8,6 +8,8 @@
 //   RunTicks()    OnTick of every started component, in attach order
 //   EndOfFrame()  destroyed objects are detached and freed
 // Unload() detaches every component (attach order) and frees every object.
+// Detaching a component runs its OnDetach(), then clears its subscriptions
+// (Component::subscriptions()); a component is detached at most once.
 
 #include <memory>
 #include <string>

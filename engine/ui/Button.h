@@ -2,9 +2,9 @@
 // A tappable button. A tap (the pointer down and up over the button while it
 // is interactable) runs the click listeners, in the order they were added:
 //
-//   button.onClick.Subscribe<&StartGameButton::OnButtonClicked>(this);
-//   button.onClick.Unsubscribe<&StartGameButton::OnButtonClicked>(this);
+//   subscriptions().Add<&StartGameButton::OnButtonClicked>(button.onClick, this);
 //
+// (a component's subscriptions are undone when it is detached)
 // The listener list behaves like a channel: a listener added or removed
 // during a click takes effect from the next click.
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/config/ConfigAsset.h"
 #include "game/contest/DisplayItemConfig.h"
-#include "packages/di/DiContainer.h"
 
 namespace pd {
 
@@ -14,10 +14,6 @@ class DisplayConfig : public ConfigAsset {
 public:
     /// At least one item.
     std::vector<DisplayItemConfig*> items;
-};
-
-class DisplayInstaller : public ConfigInstaller<DisplayConfig> {
-    PD_CONFIG_ASSET(DisplayInstaller)
 };
 
 }  // namespace pd

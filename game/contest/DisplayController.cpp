@@ -1,16 +1,12 @@
 #include "game/contest/DisplayController.h"
 
 #include "engine/app/Log.h"
-#include "game/stages/StagesController.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
 void DisplayController::OnAttach() {
-    StagesController::RequestStageSpawn.Subscribe<&DisplayController::OnStageSpawned>(this);
-}
-
-void DisplayController::OnDetach() {
-    StagesController::RequestStageSpawn.Unsubscribe<&DisplayController::OnStageSpawned>(this);
+    subscriptions().Add<&DisplayController::OnStageSpawned>(StagesControllerChannels::RequestStageSpawn, this);
 }
 
 void DisplayController::OnStageSpawned(int stageId, StageConfig*) {

@@ -3,19 +3,18 @@
 // the item count, so items cycle in list order past the end of the stage
 // list — and announces it.
 
-#include "engine/core/Channel.h"
 #include "engine/scene/Component.h"
 #include "game/contest/DisplayConfig.h"
+#include "game/contest/DisplayControllerChannels.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
 class StageConfig;
 
-class DisplayController : public Component, public Injectable {
+class DisplayController : public Component, public DisplayControllerChannels, public Injectable {
     PD_COMPONENT(DisplayController)
 public:
-    static inline Channel<DisplayItemConfig*> DisplayItemSpawnRequested{"DisplayController.DisplayItemSpawnRequested"};
-
     void DeclareInjections(Injector& injector) override { injector.Field("_config", _config); }
     void OnStageSpawned(int stageId, StageConfig* stageConfig);
 
@@ -23,7 +22,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     DisplayConfig* _config = nullptr;

@@ -2,19 +2,15 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/stages/StagesController.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
 void DisplayCurtainView::OnAttach() {
     _animatorCached = GetComponent<Animator>();
-    StagesController::RequestStageSpawn.Subscribe<&DisplayCurtainView::OnStageSpawn>(this);
-    StagesController::StageStarted.Subscribe<&DisplayCurtainView::OnStageStarted>(this);
-}
-
-void DisplayCurtainView::OnDetach() {
-    StagesController::RequestStageSpawn.Unsubscribe<&DisplayCurtainView::OnStageSpawn>(this);
-    StagesController::StageStarted.Unsubscribe<&DisplayCurtainView::OnStageStarted>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&DisplayCurtainView::OnStageSpawn>(StagesControllerChannels::RequestStageSpawn, this);
+    subs.Add<&DisplayCurtainView::OnStageStarted>(StagesControllerChannels::StageStarted, this);
 }
 
 void DisplayCurtainView::OnStageSpawn(int, StageConfig*) {

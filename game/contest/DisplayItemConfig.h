@@ -9,10 +9,11 @@
 #include "engine/config/ConfigAsset.h"
 #include "engine/config/Template.h"
 #include "engine/render/Texture.h"
-#include "game/contest/DisplayItemView.h"
 #include "game/contest/PaintColorConfig.h"
 
 namespace pd {
+
+class DisplayItemView;
 
 class DisplayItemConfig : public ConfigAsset {
     PD_CONFIG_ASSET(DisplayItemConfig)

@@ -1,17 +1,15 @@
 #include "game/contest/DisplayStandView.h"
 
 #include "engine/scene/Scene.h"
-#include "game/contest/DisplayController.h"
+#include "game/contest/DisplayControllerChannels.h"
+#include "game/contest/DisplayItemConfig.h"
 
 namespace pd {
 
 void DisplayStandView::OnAttach() {
     _transformCached = &transform();
-    DisplayController::DisplayItemSpawnRequested.Subscribe<&DisplayStandView::OnItemSpawnRequested>(this);
-}
-
-void DisplayStandView::OnDetach() {
-    DisplayController::DisplayItemSpawnRequested.Unsubscribe<&DisplayStandView::OnItemSpawnRequested>(this);
+    subscriptions().Add<&DisplayStandView::OnItemSpawnRequested>(DisplayControllerChannels::DisplayItemSpawnRequested,
+                                                                 this);
 }
 
 void DisplayStandView::OnItemSpawnRequested(DisplayItemConfig* item) {

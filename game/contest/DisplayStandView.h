@@ -17,7 +17,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     Transform* _transformCached = nullptr;

@@ -2,16 +2,12 @@
 // The input subsystem's config asset. It has no fields; its installer
 // registers it so the input controller's injected field is filled.
 
-#include "packages/di/DiContainer.h"
+#include "engine/config/ConfigAsset.h"
 
 namespace pd {
 
 class InputConfig : public ConfigAsset {
     PD_CONFIG_ASSET(InputConfig)
-};
-
-class InputInstaller : public ConfigInstaller<InputConfig> {
-    PD_CONFIG_ASSET(InputInstaller)
 };
 
 }  // namespace pd

@@ -4,18 +4,17 @@
 // since the last tick divided by the screen height (so the vector is in
 // screen heights and isotropic), also when it is (0, 0).
 
-#include "engine/core/Channel.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/painting/InputConfig.h"
+#include "game/painting/InputControllerChannels.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
-class InputController : public Component, public Injectable {
+class InputController : public Component, public InputControllerChannels, public Injectable {
     PD_COMPONENT(InputController)
 public:
-    static inline Channel<Vec2> OnDrag{"InputController.OnDrag", ChannelKind::PerTick};
-
     void DeclareInjections(Injector& injector) override { injector.Field("_config", _config); }
 
 protected:

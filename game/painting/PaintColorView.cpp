@@ -6,14 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/contest/PaintColorConfig.h"
-#include "game/painting/PaintingController.h"
+#include "game/painting/PaintingControllerChannels.h"
 
 namespace pd {
 
-void PaintColorView::OnAttach() { PaintingController::ColorChanged.Subscribe<&PaintColorView::OnColorChanged>(this); }
-
-void PaintColorView::OnDetach() {
-    PaintingController::ColorChanged.Unsubscribe<&PaintColorView::OnColorChanged>(this);
+void PaintColorView::OnAttach() {
+    subscriptions().Add<&PaintColorView::OnColorChanged>(PaintingControllerChannels::ColorChanged, this);
 }
 
 void PaintColorView::Initialize(PaintColorConfig* config) {

@@ -3,25 +3,20 @@
 // selects its colour, then sends the tool to dip into it; the selected blob
 // swells through its first blend shape.
 
-#include "engine/core/Channel.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "game/painting/PaintColorViewChannels.h"
 
 namespace pd {
 
 class PaintColorConfig;
 class SkinnedMeshRenderer;
 
-class PaintColorView : public Component, public IPointerClickHandler {
+class PaintColorView : public Component, public PaintColorViewChannels, public IPointerClickHandler {
     PD_COMPONENT(PaintColorView)
 public:
-    /// The blob's colour, first, when it is tapped.
-    static inline Channel<PaintColorConfig*> RequestColorSelect{"PaintColorView.RequestColorSelect"};
-    /// The blob's world position, second, when it is tapped.
-    static inline Channel<Vec3> PaintTouched{"PaintColorView.PaintTouched"};
-
     /// Called by the palette right after the blob is created, before its
     /// first tick: takes the colour, gives the renderer a material of its own
     /// in the colour's MaterialColor and hides the blob (scale 0).
@@ -41,7 +36,6 @@ protected:
     /// The selection bulge: blend shape 0 eases towards 100 (rate 8) when
     /// selected, towards 0 (rate 1) otherwise.
     void OnTick() override;
-    void OnDetach() override;
 
 private:
     PaintColorConfig* _colorConfig = nullptr;

@@ -2,10 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/contest/DisplayController.h"
+#include "game/contest/DisplayControllerChannels.h"
 #include "game/contest/DisplayItemConfig.h"
 #include "game/painting/PaintTubeView.h"
-#include "game/stages/StagesController.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
@@ -13,13 +13,9 @@ void PaintTubesController::OnAttach() {
     _animatorCached = GetComponent<Animator>();
     _paintTubes.clear();
     gameObject().GetComponentsInChildren<PaintTubeView>(_paintTubes, /*includeInactive=*/false);
-    StagesController::StageStarted.Subscribe<&PaintTubesController::OnStageStarted>(this);
-    DisplayController::DisplayItemSpawnRequested.Subscribe<&PaintTubesController::ObjectSpawnRequested>(this);
-}
-
-void PaintTubesController::OnDetach() {
-    StagesController::StageStarted.Unsubscribe<&PaintTubesController::OnStageStarted>(this);
-    DisplayController::DisplayItemSpawnRequested.Unsubscribe<&PaintTubesController::ObjectSpawnRequested>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintTubesController::OnStageStarted>(StagesControllerChannels::StageStarted, this);
+    subs.Add<&PaintTubesController::ObjectSpawnRequested>(DisplayControllerChannels::DisplayItemSpawnRequested, this);
 }
 
 void PaintTubesController::ObjectSpawnRequested(DisplayItemConfig* item) {

@@ -24,7 +24,6 @@ protected:
     /// Caches the animator and the tube views on active objects at or below
     /// this one, in hierarchy order.
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     std::vector<PaintTubeView*> _paintTubes;

@@ -1,17 +1,14 @@
 #include "game/painting/PaintingCanvasSpawnerView.h"
 
 #include "engine/scene/Scene.h"
-#include "game/stages/StagesController.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
 void PaintingCanvasSpawnerView::OnAttach() {
     _transformCached = &transform();
-    StagesController::RequestStageSpawn.Subscribe<&PaintingCanvasSpawnerView::OnStageSpawnRequested>(this);
-}
-
-void PaintingCanvasSpawnerView::OnDetach() {
-    StagesController::RequestStageSpawn.Unsubscribe<&PaintingCanvasSpawnerView::OnStageSpawnRequested>(this);
+    subscriptions().Add<&PaintingCanvasSpawnerView::OnStageSpawnRequested>(StagesControllerChannels::RequestStageSpawn,
+                                                                           this);
 }
 
 void PaintingCanvasSpawnerView::OnStageSpawnRequested(int, StageConfig*) {

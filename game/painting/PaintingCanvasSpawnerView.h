@@ -3,21 +3,20 @@
 // previous canvas is destroyed and a new one is made from the canvas
 // template as a child of this object, then announced.
 
-#include "engine/core/Channel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/painting/PaintableCanvasView.h"
+#include "game/painting/PaintingCanvasSpawnerViewChannels.h"
 #include "game/painting/PaintingConfig.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
 class StageConfig;
 
-class PaintingCanvasSpawnerView : public Component, public Injectable {
+class PaintingCanvasSpawnerView : public Component, public PaintingCanvasSpawnerViewChannels, public Injectable {
     PD_COMPONENT(PaintingCanvasSpawnerView)
 public:
-    static inline Channel<PaintableCanvasView*> CanvasSpawned{"PaintingCanvasSpawnerView.CanvasSpawned"};
-
     void DeclareInjections(Injector& injector) override { injector.Field("config", config); }
     void OnStageSpawnRequested(int stageId, StageConfig* stageConfig);
 
@@ -25,7 +24,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     PaintingConfig* config = nullptr;

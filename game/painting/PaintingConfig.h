@@ -1,23 +1,25 @@
 #pragma once
 // Tuning of the painting subsystem: the canvas and paint blob templates,
-// the tool's motion, the tip's bend, the blob appear curve and the
-// hold-to-paint delay. Values are read at the moment of use, never copied,
-// so edits in the config inspector take effect at their next use
-// (toolRotation is used once, before the tool's first tick).
+// the tool's motion, the tip's bend, the blob appear curve, the
+// hold-to-paint delay and the paint dab. Values are read at the moment of
+// use, never copied, so edits in the config inspector take effect at their
+// next use (toolRotation is used once, before the tool's first tick; the
+// dab's radius and hardness once, when the scene is built).
 
 #include <memory>
 #include <vector>
 
+#include "engine/config/ConfigAsset.h"
 #include "engine/config/Template.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
 #include "game/contest/PaintColorConfig.h"
-#include "game/painting/PaintColorView.h"
-#include "game/painting/PaintableCanvasView.h"
-#include "packages/di/DiContainer.h"
 
 namespace pd {
+
+class PaintColorView;
+class PaintableCanvasView;
 
 class PaintingConfig : public ConfigAsset {
     PD_CONFIG_ASSET(PaintingConfig)
@@ -54,10 +56,14 @@ public:
     AnimationCurve paintBlobAppearAnimation = AnimationCurve::EaseInOut(0, 0, 0.5f, 1);
     /// Seconds the pointer must be held before painting switches on; above 0.
     float paintActivateDelay = 0.75f;
-};
-
-class PaintingInstaller : public ConfigInstaller<PaintingConfig> {
-    PD_CONFIG_ASSET(PaintingInstaller)
+    /// Radius of one paint dab in pixels of a 512-pixel-wide canvas texture
+    /// (scaled with the texture); above 0, at most 512. The scene gives it to
+    /// the paint decal. Default 12, as a fresh decal.
+    float paintDecalRadius = 12;
+    /// Edge of a paint dab: 0 falls off softly from the centre, 1 is a hard
+    /// edge; in [0, 1]. The scene gives it to the paint decal. Default 0.3,
+    /// as a fresh decal.
+    float paintDecalHardness = 0.3f;
 };
 
 }  // namespace pd

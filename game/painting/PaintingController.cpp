@@ -5,28 +5,24 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/contest/DisplayController.h"
-#include "game/painting/InputController.h"
-#include "game/painting/PaintColorView.h"
-#include "game/painting/PaintingFinishButtonView.h"
+#include "game/contest/DisplayControllerChannels.h"
+#include "game/contest/DisplayItemConfig.h"
+#include "game/contest/PaintColorConfig.h"
+#include "game/painting/InputControllerChannels.h"
+#include "game/painting/PaintColorViewChannels.h"
+#include "game/painting/PaintingFinishButtonViewChannels.h"
 #include "packages/meshpaint/PaintDecal.h"
 
 namespace pd {
 
 void PaintingController::OnAttach() {
     _paintDecal = GetComponentInChildren<PaintDecal>();
-    InputController::OnDrag.Subscribe<&PaintingController::OnDrag>(this);
-    PaintColorView::RequestColorSelect.Subscribe<&PaintingController::OnColorSelectRequested>(this);
-    DisplayController::DisplayItemSpawnRequested.Subscribe<&PaintingController::OnItemSpawned>(this);
-    PaintingFinishButtonView::FinishPaintingRequested.Subscribe<&PaintingController::OnPaintingFinishedRequested>(this);
-}
-
-void PaintingController::OnDetach() {
-    InputController::OnDrag.Unsubscribe<&PaintingController::OnDrag>(this);
-    PaintColorView::RequestColorSelect.Unsubscribe<&PaintingController::OnColorSelectRequested>(this);
-    DisplayController::DisplayItemSpawnRequested.Unsubscribe<&PaintingController::OnItemSpawned>(this);
-    PaintingFinishButtonView::FinishPaintingRequested.Unsubscribe<&PaintingController::OnPaintingFinishedRequested>(
-        this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintingController::OnDrag>(InputControllerChannels::OnDrag, this);
+    subs.Add<&PaintingController::OnColorSelectRequested>(PaintColorViewChannels::RequestColorSelect, this);
+    subs.Add<&PaintingController::OnItemSpawned>(DisplayControllerChannels::DisplayItemSpawnRequested, this);
+    subs.Add<&PaintingController::OnPaintingFinishedRequested>(
+        PaintingFinishButtonViewChannels::FinishPaintingRequested, this);
 }
 
 void PaintingController::OnDrag(Vec2 dragVector) { ToolMoveRequested.Raise(dragVector); }

@@ -8,31 +8,21 @@
 // pointer is held and falls twice as fast otherwise, clamped to [0, 1];
 // painting is on exactly while the timer is 1.
 
-#include "engine/core/Channel.h"
-#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "game/contest/DisplayItemConfig.h"
 #include "game/painting/PaintingConfig.h"
+#include "game/painting/PaintingControllerChannels.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
+class DisplayItemConfig;
+class PaintColorConfig;
 class PaintDecal;
 
-class PaintingController : public Component, public Injectable {
+class PaintingController : public Component, public PaintingControllerChannels, public Injectable {
     PD_COMPONENT(PaintingController)
 public:
-    /// The drag vector, unchanged, once per OnDrag.
-    static inline Channel<Vec2> ToolMoveRequested{"PaintingController.ToolMoveRequested", ChannelKind::PerTick};
-    /// The hold-to-paint timer (0..1), every tick.
-    static inline Channel<float> PaintingReadyChanged{"PaintingController.PaintingReadyChanged", ChannelKind::PerTick};
-    /// Painting switched on or off (only on a change).
-    static inline Channel<bool> IsPaintingChanged{"PaintingController.IsPaintingChanged"};
-    /// The selected colour's `color`, on every selection (also a repeated one).
-    static inline Channel<Color> ColorChanged{"PaintingController.ColorChanged"};
-    /// On every finish request.
-    static inline Channel<> PaintingFinished{"PaintingController.PaintingFinished"};
-
     void DeclareInjections(Injector& injector) override { injector.Field("_config", _config); }
 
     void OnDrag(Vec2 dragVector);
@@ -47,7 +37,6 @@ public:
 protected:
     void OnAttach() override;
     void OnTick() override { HandleDelayedPainting(); }
-    void OnDetach() override;
 
 private:
     void HandleDelayedPainting();

@@ -7,24 +7,18 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/painting/PaintingController.h"
-#include "game/stages/StagesController.h"
+#include "game/painting/PaintingControllerChannels.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
 void PaintingFinishButtonView::OnAttach() {
+    ClickRelay::OnAttach();
     _transform = &transform();
-    _buttonCached = GetComponent<Button>();
     _image = GetComponentInChildren<Image>();
-    if (_buttonCached) _buttonCached->onClick.Subscribe<&PaintingFinishButtonView::OnButtonClicked>(this);
-    StagesController::StageStarted.Subscribe<&PaintingFinishButtonView::OnStageStarted>(this);
-    PaintingController::IsPaintingChanged.Subscribe<&PaintingFinishButtonView::OnPaintingChanged>(this);
-}
-
-void PaintingFinishButtonView::OnDetach() {
-    if (_buttonCached) _buttonCached->onClick.Unsubscribe<&PaintingFinishButtonView::OnButtonClicked>(this);
-    StagesController::StageStarted.Unsubscribe<&PaintingFinishButtonView::OnStageStarted>(this);
-    PaintingController::IsPaintingChanged.Unsubscribe<&PaintingFinishButtonView::OnPaintingChanged>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintingFinishButtonView::OnStageStarted>(StagesControllerChannels::StageStarted, this);
+    subs.Add<&PaintingFinishButtonView::OnPaintingChanged>(PaintingControllerChannels::IsPaintingChanged, this);
 }
 
 void PaintingFinishButtonView::OnTick() {
@@ -32,7 +26,7 @@ void PaintingFinishButtonView::OnTick() {
     if (_isPainting) _showButtonDelayTimer += Time::deltaTime();
     if (_showButtonDelayTimer < _showButtonDelayTime) return;
     if (_image) _image->color = Lerp(_image->color, Color::White(), Time::deltaTime() * _buttonAppearSpeed);
-    if (_buttonCached) _buttonCached->interactable = true;
+    if (Button* b = button()) b->interactable = true;
     // Pulses between 1.0 and 1.1 with a period of pi / 2 seconds.
     const float pulse = std::fabs(std::sin(2.0f * Time::time()) * 0.1f);
     _transform->SetLocalScale(Vec3::One() + Vec3::One() * pulse);
@@ -42,7 +36,7 @@ void PaintingFinishButtonView::OnStageStarted(int) {
     _isPainting = false;
     _showButtonDelayTimer = 0;
     if (_image) _image->color = Color(1, 1, 1, 0);
-    if (_buttonCached) _buttonCached->interactable = false;
+    if (Button* b = button()) b->interactable = false;
 }
 
 void PaintingFinishButtonView::OnPaintingChanged(bool isPainting) { _isPainting = isPainting; }

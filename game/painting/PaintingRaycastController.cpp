@@ -2,8 +2,8 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
-#include "game/painting/PaintingController.h"
-#include "game/painting/PaintingToolView.h"
+#include "game/painting/PaintingControllerChannels.h"
+#include "game/painting/PaintingToolViewChannels.h"
 #include "packages/meshpaint/RayPainter.h"
 
 namespace pd {
@@ -14,19 +14,16 @@ void PaintingRaycastController::RemapReferences(const CloneMap& map) {
 }
 
 void PaintingRaycastController::OnAttach() {
-    PaintingToolView::WorldPositionChanged.Subscribe<&PaintingRaycastController::OnBrushWorldPositionChanged>(this);
-    PaintingController::IsPaintingChanged.Subscribe<&PaintingRaycastController::OnPaintingChanged>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintingRaycastController::OnBrushWorldPositionChanged>(PaintingToolViewChannels::WorldPositionChanged,
+                                                                      this);
+    subs.Add<&PaintingRaycastController::OnPaintingChanged>(PaintingControllerChannels::IsPaintingChanged, this);
     _raycaster = GetComponentInParent<RayPainter>();
     if (_raycaster) {
         _raycaster->pointA = raycastStart;
         _raycaster->pointB = raycastEnd;
         _raycaster->SetEnabled(false);
     }
-}
-
-void PaintingRaycastController::OnDetach() {
-    PaintingToolView::WorldPositionChanged.Unsubscribe<&PaintingRaycastController::OnBrushWorldPositionChanged>(this);
-    PaintingController::IsPaintingChanged.Unsubscribe<&PaintingRaycastController::OnPaintingChanged>(this);
 }
 
 void PaintingRaycastController::OnPaintingChanged(bool isPainting) {

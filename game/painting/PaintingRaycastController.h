@@ -24,7 +24,6 @@ protected:
     /// Finds the ray painter (own object or nearest parent), gives it the
     /// two points and disables it.
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     RayPainter* _raycaster = nullptr;

@@ -9,23 +9,17 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/PrintableText.h"
-#include "engine/ui/Button.h"
-#include "game/contest/DisplayController.h"
-#include "game/painting/PaintingCanvasSpawnerView.h"
+#include "game/contest/DisplayControllerChannels.h"
+#include "game/contest/DisplayItemConfig.h"
+#include "game/painting/PaintingCanvasSpawnerViewChannels.h"
 
 namespace pd {
 
 void PaintingSaveAsTextureButton::OnAttach() {
-    _button = GetComponent<Button>();
-    if (_button) _button->onClick.Subscribe<&PaintingSaveAsTextureButton::OnButtonClicked>(this);
-    PaintingCanvasSpawnerView::CanvasSpawned.Subscribe<&PaintingSaveAsTextureButton::OnCanvasSpawned>(this);
-    DisplayController::DisplayItemSpawnRequested.Subscribe<&PaintingSaveAsTextureButton::OnItemSpawned>(this);
-}
-
-void PaintingSaveAsTextureButton::OnDetach() {
-    if (_button) _button->onClick.Unsubscribe<&PaintingSaveAsTextureButton::OnButtonClicked>(this);
-    PaintingCanvasSpawnerView::CanvasSpawned.Unsubscribe<&PaintingSaveAsTextureButton::OnCanvasSpawned>(this);
-    DisplayController::DisplayItemSpawnRequested.Unsubscribe<&PaintingSaveAsTextureButton::OnItemSpawned>(this);
+    ClickRelay::OnAttach();
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintingSaveAsTextureButton::OnCanvasSpawned>(PaintingCanvasSpawnerViewChannels::CanvasSpawned, this);
+    subs.Add<&PaintingSaveAsTextureButton::OnItemSpawned>(DisplayControllerChannels::DisplayItemSpawnRequested, this);
 }
 
 void PaintingSaveAsTextureButton::OnCanvasSpawned(PaintableCanvasView* canvas) { _canvas.Reset(canvas); }
@@ -51,7 +45,8 @@ std::optional<std::string> PaintingSaveAsTextureButton::SavePaintingToTexture() 
     Texture2D snapshot(kSize, kSize);
     // Read from the canvas's render texture when it has one, else the screen.
     Renderer* r = canvas->canvasRenderer();
-    auto* source = r && r->sharedMaterial() ? dynamic_cast<RenderTexture*>(r->sharedMaterial()->mainTexture.get()) : nullptr;
+    auto* source =
+        r && r->sharedMaterial() ? dynamic_cast<RenderTexture*>(r->sharedMaterial()->mainTexture.get()) : nullptr;
     RenderTexture* previous = RenderTexture::active();
     RenderTexture::SetActive(source);
     const bool read = snapshot.ReadPixels(RectInt{0, 0, kSize, kSize}, 0, 0);

@@ -14,24 +14,24 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "game/contest/DisplayItemConfig.h"
 #include "game/painting/PaintableCanvasView.h"
+#include "game/widgets/ClickRelay.h"
 
 namespace pd {
 
-class Button;
+class DisplayItemConfig;
 
-class PaintingSaveAsTextureButton : public Component {
+class PaintingSaveAsTextureButton : public ClickRelay {
     PD_COMPONENT(PaintingSaveAsTextureButton)
 public:
+    PaintingSaveAsTextureButton() = default;
     static constexpr const char* kFolder = "Assets/_Game/Art/Textures/EnemyPaintings/";
     static constexpr int kSize = 512;
 
     void OnCanvasSpawned(PaintableCanvasView* canvas);
     void OnItemSpawned(DisplayItemConfig* displayItem);
-    void OnButtonClicked() { SavePaintingToTexture(); }
+    void OnButtonClicked() override { SavePaintingToTexture(); }
     /// Returns the path written, or nothing (the reason is logged).
     std::optional<std::string> SavePaintingToTexture();
 
@@ -42,11 +42,9 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     Handle<PaintableCanvasView> _canvas;
-    Button* _button = nullptr;
     DisplayItemConfig* _currentItem = nullptr;
 };
 

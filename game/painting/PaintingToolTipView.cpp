@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/time/Time.h"
-#include "game/painting/PaintingController.h"
+#include "game/painting/PaintingControllerChannels.h"
 
 namespace pd {
 
@@ -16,15 +16,10 @@ void PaintingToolTipView::RemapReferences(const CloneMap& map) {
 void PaintingToolTipView::OnAttach() {
     if (tipRenderer && tipRenderer->sharedMaterial())
         tipRenderer->SetMaterial(0, Material::Copy(*tipRenderer->sharedMaterial()));
-    PaintingController::ToolMoveRequested.Subscribe<&PaintingToolTipView::OnToolMoveRequested>(this);
-    PaintingController::IsPaintingChanged.Subscribe<&PaintingToolTipView::OnPaintingChanged>(this);
-    PaintingController::ColorChanged.Subscribe<&PaintingToolTipView::OnColorChanged>(this);
-}
-
-void PaintingToolTipView::OnDetach() {
-    PaintingController::ToolMoveRequested.Unsubscribe<&PaintingToolTipView::OnToolMoveRequested>(this);
-    PaintingController::IsPaintingChanged.Unsubscribe<&PaintingToolTipView::OnPaintingChanged>(this);
-    PaintingController::ColorChanged.Unsubscribe<&PaintingToolTipView::OnColorChanged>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintingToolTipView::OnToolMoveRequested>(PaintingControllerChannels::ToolMoveRequested, this);
+    subs.Add<&PaintingToolTipView::OnPaintingChanged>(PaintingControllerChannels::IsPaintingChanged, this);
+    subs.Add<&PaintingToolTipView::OnColorChanged>(PaintingControllerChannels::ColorChanged, this);
 }
 
 void PaintingToolTipView::OnTick() {

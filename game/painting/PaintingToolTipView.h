@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/painting/PaintingConfig.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
@@ -36,7 +37,6 @@ public:
 protected:
     void OnAttach() override;
     void OnTick() override;
-    void OnDetach() override;
 
 private:
     void HandleBrushStraighten();

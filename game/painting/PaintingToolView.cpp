@@ -5,8 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/time/Time.h"
-#include "game/painting/PaintColorView.h"
-#include "game/painting/PaintingController.h"
+#include "game/painting/PaintColorViewChannels.h"
+#include "game/painting/PaintingControllerChannels.h"
 
 namespace pd {
 
@@ -17,15 +17,10 @@ void PaintingToolView::RemapReferences(const CloneMap& map) {
 
 void PaintingToolView::OnAttach() {
     _transformCached = &transform();
-    PaintingController::ToolMoveRequested.Subscribe<&PaintingToolView::OnToolMoveRequested>(this);
-    PaintingController::PaintingReadyChanged.Subscribe<&PaintingToolView::OnPaintingReadyChanged>(this);
-    PaintColorView::PaintTouched.Subscribe<&PaintingToolView::OnPaintTouched>(this);
-}
-
-void PaintingToolView::OnDetach() {
-    PaintingController::ToolMoveRequested.Unsubscribe<&PaintingToolView::OnToolMoveRequested>(this);
-    PaintingController::PaintingReadyChanged.Unsubscribe<&PaintingToolView::OnPaintingReadyChanged>(this);
-    PaintColorView::PaintTouched.Unsubscribe<&PaintingToolView::OnPaintTouched>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaintingToolView::OnToolMoveRequested>(PaintingControllerChannels::ToolMoveRequested, this);
+    subs.Add<&PaintingToolView::OnPaintingReadyChanged>(PaintingControllerChannels::PaintingReadyChanged, this);
+    subs.Add<&PaintingToolView::OnPaintTouched>(PaintColorViewChannels::PaintTouched, this);
 }
 
 void PaintingToolView::OnStart() { _transformCached->SetLocalRotation(Quat::Euler(_config->toolRotation)); }
@@ -35,8 +30,8 @@ void PaintingToolView::OnToolMoveRequested(Vec2 dir) {
     const PaintingConfig& c = *_config;
     // The clamp applies to the stored position, so pushing against a limit
     // accumulates nothing.
-    const float x = Clamp(_currentPosition.x + dir.x * c.toolMoveSpeed, c.toolMoveLimitHorizontal.x,
-                          c.toolMoveLimitHorizontal.y);
+    const float x =
+        Clamp(_currentPosition.x + dir.x * c.toolMoveSpeed, c.toolMoveLimitHorizontal.x, c.toolMoveLimitHorizontal.y);
     const float y =
         Clamp(_currentPosition.y + dir.y * c.toolMoveSpeed, c.toolMoveLimitVertical.x, c.toolMoveLimitVertical.y);
     _currentPosition = {x, y, _currentPosition.z};

@@ -11,19 +11,18 @@
 // descendant) takes the tilt and the swing's rotation. The ray follows the
 // root only, so dip and tilt are visual.
 
-#include "engine/core/Channel.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/painting/PaintingConfig.h"
+#include "game/painting/PaintingToolViewChannels.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
-class PaintingToolView : public Component, public Injectable {
+class PaintingToolView : public Component, public PaintingToolViewChannels, public Injectable {
     PD_COMPONENT(PaintingToolView)
 public:
-    static inline Channel<Vec3> WorldPositionChanged{"PaintingToolView.WorldPositionChanged", ChannelKind::PerTick};
-
     Transform* distanceHandle = nullptr;
     Transform* rotationHandle = nullptr;
 
@@ -42,7 +41,6 @@ protected:
     /// Sets the root's local rotation to Euler(toolRotation), once.
     void OnStart() override;
     void OnTick() override { HandleColorSwapping(); }
-    void OnDetach() override;
 
 private:
     void HandleColorSwapping();

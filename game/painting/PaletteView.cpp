@@ -4,10 +4,10 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/contest/DisplayController.h"
+#include "game/contest/DisplayControllerChannels.h"
 #include "game/contest/DisplayItemConfig.h"
 #include "game/painting/PaintColorView.h"
-#include "game/stages/StagesController.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
@@ -17,13 +17,9 @@ void PaletteView::RemapReferences(const CloneMap& map) {
 
 void PaletteView::OnAttach() {
     _spawnedPaints.clear();
-    DisplayController::DisplayItemSpawnRequested.Subscribe<&PaletteView::OnItemSpawnRequested>(this);
-    StagesController::StageStarted.Subscribe<&PaletteView::OnStageStarted>(this);
-}
-
-void PaletteView::OnDetach() {
-    DisplayController::DisplayItemSpawnRequested.Unsubscribe<&PaletteView::OnItemSpawnRequested>(this);
-    StagesController::StageStarted.Unsubscribe<&PaletteView::OnStageStarted>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&PaletteView::OnItemSpawnRequested>(DisplayControllerChannels::DisplayItemSpawnRequested, this);
+    subs.Add<&PaletteView::OnStageStarted>(StagesControllerChannels::StageStarted, this);
 }
 
 void PaletteView::ClearPreviousColors() {

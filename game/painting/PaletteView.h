@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/painting/PaintingConfig.h"
+#include "packages/di/DiContainer.h"
 
 namespace pd {
 
@@ -31,7 +32,6 @@ public:
 protected:
     void OnAttach() override;
     void OnTick() override { HandlePaintsAppear(); }
-    void OnDetach() override;
 
 private:
     void HandlePaintsAppear();

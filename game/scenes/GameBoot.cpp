@@ -11,7 +11,7 @@
 #include "engine/config/TemplateRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "game/core/GameConfigTypes.h"
+#include "game/scenes/GameConfigTypes.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MainScene.h"
 
@@ -89,7 +89,8 @@ int BootGame(const GameOptions& options) {
     }
 
     const std::string layout = options.contentDir + "/layout/Main.json";
-    SceneManager::Register("Main", [layout](Scene& scene) { return BuildMainScene(scene, AssetDatabase::Main(), layout); });
+    SceneManager::Register("Main",
+                           [layout](Scene& scene) { return BuildMainScene(scene, AssetDatabase::Main(), layout); });
     SceneManager::LoadScene("Main");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/GameTemplates.h"
 
+#include <cassert>
+
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
@@ -8,10 +10,10 @@
 #include "game/contest/DisplayItemView.h"
 #include "game/painting/PaintColorView.h"
 #include "game/painting/PaintTubeView.h"
+#include "game/painting/PaintableCanvasView.h"
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaintingToolTipView.h"
 #include "game/painting/PaintingToolView.h"
-#include "game/painting/PaintableCanvasView.h"
 #include "game/scenes/art/ItemModels.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintableTexture.h"
@@ -112,6 +114,12 @@ void BuildDisplayItems(TemplateRegistry& templates) {
 }
 
 }  // namespace
+
+GameObject& InstantiateTemplate(Scene& scene, const std::string& name, GameObject& parent) {
+    const GameObject* t = TemplateRegistry::Main().Find(name);
+    assert(t && "InstantiateTemplate(): no template of that name is registered");
+    return scene.Instantiate(*t, &parent.transform());
+}
 
 void BuildGameTemplates(TemplateRegistry& templates) {
     BuildPaintBlob(templates);

@@ -4,11 +4,19 @@
 // "PlayerCanvas", "PaintTube", "PaintingTool" and one display item per
 // model id ("DisplayItem_<id>").
 
+#include <string>
+
 #include "engine/config/TemplateRegistry.h"
+#include "engine/scene/Scene.h"
 
 namespace pd {
 
 void BuildGameTemplates(TemplateRegistry& templates);
+
+/// A copy of the registered template `name` under `parent`, keeping the
+/// template's local pose. In a scene being built its components join the
+/// attach order at this point. The template must exist (asserted).
+GameObject& InstantiateTemplate(Scene& scene, const std::string& name, GameObject& parent);
 
 /// The material of the paint blobs, canvases and props: white, so vertex
 /// colours show through.

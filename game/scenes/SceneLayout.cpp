@@ -31,7 +31,10 @@ GameObject* FindByPath(Scene& scene, const std::string& path) {
 
 bool ApplySceneLayout(Scene& scene, const std::string& file, ConfigErrors& errors) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return true;
+    if (!std::filesystem::exists(file, ec)) {
+        errors.Add(file, "", "missing: the poses of the scene's objects live in this file");
+        return false;
+    }
     const size_t before = errors.size();
     std::string text, err;
     if (!ReadTextFile(file, text, &err)) {
@@ -84,17 +87,22 @@ bool ApplySceneLayout(Scene& scene, const std::string& file, ConfigErrors& error
                 Vec3 s = t.localScale();
                 FieldCodec<Vec3>::FromJson(*f, s, ctx, where);
                 t.SetLocalScale(s);
-            } else if (rect && (f.key() == "size" || f.key() == "anchorMin" || f.key() == "anchorMax" ||
-                                f.key() == "pivot")) {
+            } else if (rect && f.key() == "anchor") {
+                Vec2 a = rect->anchorMin;
+                FieldCodec<Vec2>::FromJson(*f, a, ctx, where);
+                rect->SetAnchors(a, a);
+            } else if (rect &&
+                       (f.key() == "size" || f.key() == "anchorMin" || f.key() == "anchorMax" || f.key() == "pivot")) {
                 Vec2* target = f.key() == "size"        ? &rect->sizeDelta
                                : f.key() == "anchorMin" ? &rect->anchorMin
                                : f.key() == "anchorMax" ? &rect->anchorMax
                                                         : &rect->pivot;
                 FieldCodec<Vec2>::FromJson(*f, *target, ctx, where);
             } else {
-                errors.Add(file, where,
-                           rect ? "unknown layout key (position, rotation, scale, size, anchorMin, anchorMax, pivot)"
-                                : "unknown layout key (position, rotation, scale)");
+                errors.Add(
+                    file, where,
+                    rect ? "unknown layout key (position, rotation, scale, size, anchor, anchorMin, anchorMax, pivot)"
+                         : "unknown layout key (position, rotation, scale)");
             }
         }
     }

@@ -5,17 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "game/ui/Window.h"
+#include "game/widgets/Window.h"
 
 namespace pd::ui {
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
+GameObject& Rect(GameObject& parent, const std::string& name) {
     GameObject& o = parent.CreateChild(name);
-    auto& r = o.AddComponent<RectTransform>();
-    r.anchorMin = r.anchorMax = anchor;
-    r.pivot = {0.5f, 0.5f};
-    r.sizeDelta = size;
-    o.transform().SetLocalPosition({position.x, position.y, 0});
+    o.AddComponent<RectTransform>();
     return o;
 }
 
@@ -42,13 +38,24 @@ void AddLabel(GameObject& parent, const std::string& text, float fontSize, Color
     label.color = color;
 }
 
-Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
-                  Vec2 position, Color color) {
-    GameObject& o = Rect(parent, name, anchor, size, position);
-    AddImage(o, color, size.y * 0.3f);
+Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Color color) {
+    GameObject& o = Rect(parent, name);
+    AddImage(o, color);
     auto& b = o.AddComponent<Button>();
-    AddLabel(o, label, size.y * 0.42f, Color::White());
+    AddLabel(o, label, 0, Color::White());
     return b;
+}
+
+void FitButtons(GameObject& root) {
+    std::vector<Button*> buttons;
+    root.GetComponentsInChildren<Button>(buttons);
+    for (Button* b : buttons) {
+        auto* rect = b->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const float height = rect->sizeDelta.y;
+        if (auto* image = b->GetComponent<Image>()) image->cornerRadius = height * 0.3f;
+        if (auto* label = b->GetComponentInChildren<TextLabel>()) label->fontSize = height * 0.42f;
+    }
 }
 
 GameObject& WindowObject(GameObject& canvas, const std::string& name) {

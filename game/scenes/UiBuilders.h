@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers the scene builders use to make UI objects: rects, images,
 // labelled buttons and windows. They only create objects and components;
-// the builder decides the order (the attach order).
+// the builder decides the order (the attach order). They state no layout
+// numbers: anchors, sizes and positions come from the layout file.
 
 #include <string>
 
@@ -16,18 +17,21 @@ class Window;
 
 namespace ui {
 
-/// A child with a RectTransform anchored at `anchor` (0..1 in the parent),
-/// pivot centred, `size` in canvas units and `position` from the anchor.
-GameObject& Rect(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position = {});
+/// A child with a RectTransform (anchors and pivot centred until the layout
+/// file places it).
+GameObject& Rect(GameObject& parent, const std::string& name);
 /// A child filling its parent.
 GameObject& Stretch(GameObject& parent, const std::string& name);
 /// An image on `object` (a rounded panel when `radius` > 0).
 void AddImage(GameObject& object, Color color, float radius = 0);
 /// A text label on its own child filling `parent`.
 void AddLabel(GameObject& parent, const std::string& text, float fontSize, Color color);
-/// A rounded button with a centred label; returns its Button.
-Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
-                  Vec2 position, Color color);
+/// A rounded button (a Rect) with a centred label; returns its Button. Its
+/// corner radius and label size follow its height once FitButtons ran.
+Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Color color);
+/// After the layout: every button at or below `root` gets corners rounded
+/// by 0.3 of its height and a label 0.42 of its height.
+void FitButtons(GameObject& root);
 /// A full-screen window, closed from the start (alpha 0, inert). Its
 /// adapter components are the caller's to add (after this).
 GameObject& WindowObject(GameObject& canvas, const std::string& name);

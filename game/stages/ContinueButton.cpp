@@ -3,7 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/ui/Window.h"
+#include "game/widgets/Window.h"
 
 namespace pd {
 
@@ -14,12 +14,7 @@ void ContinueButton::OnAttach() {
         Log::Error("ContinueButton on \"" + gameObject().Path() + "\" is not inside a window");
         return;
     }
-    _parentWindow->Opened.Subscribe<&ContinueButton::OnWindowOpened>(this);
-}
-
-void ContinueButton::OnDetach() {
-    ClickRelay::OnDetach();
-    if (_parentWindow) _parentWindow->Opened.Unsubscribe<&ContinueButton::OnWindowOpened>(this);
+    subscriptions().Add<&ContinueButton::OnWindowOpened>(_parentWindow->Opened, this);
 }
 
 void ContinueButton::OnTick() { _interactiveTimer -= Time::deltaTime(); }

@@ -3,18 +3,16 @@
 // window opens (and for the first second of the scene): a click counts only
 // once the guard timer has run out.
 
-#include "engine/core/Channel.h"
-#include "game/ui/ClickRelay.h"
+#include "game/stages/ContinueButtonChannels.h"
+#include "game/widgets/ClickRelay.h"
 
 namespace pd {
 
 class Window;
 
-class ContinueButton : public ClickRelay {
+class ContinueButton : public ClickRelay, public ContinueButtonChannels {
     PD_COMPONENT(ContinueButton)
 public:
-    static inline Channel<> RequestNextStage{"ContinueButton.RequestNextStage"};
-
     ContinueButton() = default;
     void OnButtonClicked() override;
     void OnWindowOpened() { _interactiveTimer = 1; }
@@ -22,10 +20,10 @@ public:
     float interactiveTimer() const { return _interactiveTimer; }
 
 protected:
+    /// Listens to its button and to the window it sits in.
     void OnAttach() override;
     /// The guard falls by the frame's delta time, unclamped.
     void OnTick() override;
-    void OnDetach() override;
 
 private:
     Window* _parentWindow = nullptr;

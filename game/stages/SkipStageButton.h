@@ -1,16 +1,14 @@
 #pragma once
 // Resolves the current stage as won.
 
-#include "engine/core/Channel.h"
-#include "game/ui/ClickRelay.h"
+#include "game/stages/SkipStageButtonChannels.h"
+#include "game/widgets/ClickRelay.h"
 
 namespace pd {
 
-class SkipStageButton : public ClickRelay {
+class SkipStageButton : public ClickRelay, public SkipStageButtonChannels {
     PD_COMPONENT(SkipStageButton)
 public:
-    static inline Channel<> SkipRequested{"SkipStageButton.SkipRequested"};
-
     SkipStageButton() = default;
     void OnButtonClicked() override { SkipRequested.Raise(); }
 };

@@ -1,15 +1,16 @@
 #include "game/stages/StagesController.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/contest/JudgesController.h"
-#include "game/stages/ContinueButton.h"
-#include "game/stages/SkipStageButton.h"
-#include "game/stages/StartGameButton.h"
+#include "game/contest/JudgesControllerChannels.h"
+#include "game/stages/ContinueButtonChannels.h"
+#include "game/stages/SkipStageButtonChannels.h"
+#include "game/stages/StartGameButtonChannels.h"
 
 namespace pd {
 
@@ -26,19 +27,12 @@ void StagesController::OnAttach() {
         _currentStageId = 0;
     }
 
-    StartGameButton::RequestGameStart.Subscribe<&StagesController::OnGameStartRequeted>(this);
-    SkipStageButton::SkipRequested.Subscribe<&StagesController::OnSkipRequested>(this);
-    ContinueButton::RequestNextStage.Subscribe<&StagesController::OnNextStageRequested>(this);
-    JudgesController::JudgingFinished.Subscribe<&StagesController::OnJudgingFinished>(this);
-    PublisherSdk::RemoteConsentModeReady.Subscribe<&StagesController::ConsentReady>(this);
-}
-
-void StagesController::OnDetach() {
-    StartGameButton::RequestGameStart.Unsubscribe<&StagesController::OnGameStartRequeted>(this);
-    SkipStageButton::SkipRequested.Unsubscribe<&StagesController::OnSkipRequested>(this);
-    ContinueButton::RequestNextStage.Unsubscribe<&StagesController::OnNextStageRequested>(this);
-    JudgesController::JudgingFinished.Unsubscribe<&StagesController::OnJudgingFinished>(this);
-    PublisherSdk::RemoteConsentModeReady.Unsubscribe<&StagesController::ConsentReady>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&StagesController::OnGameStartRequeted>(StartGameButtonChannels::RequestGameStart, this);
+    subs.Add<&StagesController::OnSkipRequested>(SkipStageButtonChannels::SkipRequested, this);
+    subs.Add<&StagesController::OnNextStageRequested>(ContinueButtonChannels::RequestNextStage, this);
+    subs.Add<&StagesController::OnJudgingFinished>(JudgesControllerChannels::JudgingFinished, this);
+    subs.Add<&StagesController::ConsentReady>(PublisherSdk::RemoteConsentModeReady, this);
 }
 
 void StagesController::OnStart() { OnNextStageRequested(); }
@@ -73,8 +67,9 @@ void StagesController::FinishStageSuccess() {
     _stageResolved = true;
     StageFinished.Raise(_currentStageId, true);
     // Handlers of StageFinished see the index of the stage that ended; the
-    // new number is stored only after all of them ran.
-    _currentStageId += 1;
+    // new number is stored only after all of them ran. At the largest int
+    // the number stays put: it must never wrap to a negative stage.
+    if (_currentStageId < INT_MAX) _currentStageId += 1;
     PlayerPrefs::SetInt(kStagePrefsKey, _currentStageId);
 }
 

@@ -6,33 +6,23 @@
 // One stage: RequestStageSpawn, StageProgressChanged(0) → (start request)
 // StageStarted → (votes or skip) StageFinished, once → (continue request)
 // the next spawn: the next index after a win, the same after a loss. The
-// stage number is 0-based, grows by one per won stage and is never clamped;
-// past the end of the stage list the last stage config is passed.
+// stage number is 0-based, grows by one per won stage and is never clamped
+// to the stage list (past its end the last stage config is passed); it stops
+// at the largest int, where a win stores the same number again.
 
 #include <vector>
 
-#include "engine/core/Channel.h"
 #include "engine/scene/Component.h"
 #include "game/stages/StageConfig.h"
+#include "game/stages/StagesControllerChannels.h"
 #include "packages/di/DiContainer.h"
 #include "packages/publisher_sdk/PublisherSdk.h"
 
 namespace pd {
 
-class StagesController : public Component, public Injectable {
+class StagesController : public Component, public StagesControllerChannels, public Injectable {
     PD_COMPONENT(StagesController)
 public:
-    /// (index = the stored stage number, unclamped; config = the stage list's
-    /// entry at min(index, count − 1)). Raised before the first tick and on
-    /// every next-stage request.
-    static inline Channel<int, StageConfig*> RequestStageSpawn{"StagesController.RequestStageSpawn"};
-    /// (index) on every start request; no guard.
-    static inline Channel<int> StageStarted{"StagesController.StageStarted"};
-    /// (progress, always 0) right after each RequestStageSpawn.
-    static inline Channel<float> StageProgressChanged{"StagesController.StageProgressChanged"};
-    /// (index before any increment, success) once per stage.
-    static inline Channel<int, bool> StageFinished{"StagesController.StageFinished"};
-
     /// The preferences key holding the 0-based number of the next stage to play.
     static constexpr const char* kStagePrefsKey = "Stage";
 
@@ -58,7 +48,6 @@ protected:
     void OnAttach() override;
     /// Spawns the stored stage.
     void OnStart() override;
-    void OnDetach() override;
 
 private:
     std::vector<StageConfig*> _stages;

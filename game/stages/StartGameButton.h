@@ -1,16 +1,14 @@
 #pragma once
 // Starts the spawned stage.
 
-#include "engine/core/Channel.h"
-#include "game/ui/ClickRelay.h"
+#include "game/stages/StartGameButtonChannels.h"
+#include "game/widgets/ClickRelay.h"
 
 namespace pd {
 
-class StartGameButton : public ClickRelay {
+class StartGameButton : public ClickRelay, public StartGameButtonChannels {
     PD_COMPONENT(StartGameButton)
 public:
-    static inline Channel<> RequestGameStart{"StartGameButton.RequestGameStart"};
-
     StartGameButton() = default;
     void OnButtonClicked() override { RequestGameStart.Raise(); }
 };

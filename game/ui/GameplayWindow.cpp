@@ -1,18 +1,15 @@
 #include "game/ui/GameplayWindow.h"
 
-#include "game/painting/PaintingController.h"
-#include "game/stages/StartGameButton.h"
+#include "game/painting/PaintingControllerChannels.h"
+#include "game/stages/StartGameButtonChannels.h"
 
 namespace pd {
 
 void GameplayWindow::OnAttach() {
     TakeWindow();
-    StartGameButton::RequestGameStart.Subscribe<&GameplayWindow::OnGameStartRequested>(this);
-    PaintingController::PaintingFinished.Subscribe<&GameplayWindow::OnPaintingFinished>(this);
-}
-void GameplayWindow::OnDetach() {
-    StartGameButton::RequestGameStart.Unsubscribe<&GameplayWindow::OnGameStartRequested>(this);
-    PaintingController::PaintingFinished.Unsubscribe<&GameplayWindow::OnPaintingFinished>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&GameplayWindow::OnGameStartRequested>(StartGameButtonChannels::RequestGameStart, this);
+    subs.Add<&GameplayWindow::OnPaintingFinished>(PaintingControllerChannels::PaintingFinished, this);
 }
 void GameplayWindow::OnGameStartRequested() { OpenTarget(); }
 void GameplayWindow::OnPaintingFinished() { CloseTarget(); }

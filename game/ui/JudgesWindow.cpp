@@ -1,17 +1,14 @@
 #include "game/ui/JudgesWindow.h"
 
-#include "game/contest/JudgesController.h"
+#include "game/contest/JudgesControllerChannels.h"
 
 namespace pd {
 
 void JudgesWindow::OnAttach() {
     TakeWindow();
-    JudgesController::JudgingStarted.Subscribe<&JudgesWindow::OnJudgingStarted>(this);
-    JudgesController::JudgingFinished.Subscribe<&JudgesWindow::OnJudgingFinished>(this);
-}
-void JudgesWindow::OnDetach() {
-    JudgesController::JudgingStarted.Unsubscribe<&JudgesWindow::OnJudgingStarted>(this);
-    JudgesController::JudgingFinished.Unsubscribe<&JudgesWindow::OnJudgingFinished>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&JudgesWindow::OnJudgingStarted>(JudgesControllerChannels::JudgingStarted, this);
+    subs.Add<&JudgesWindow::OnJudgingFinished>(JudgesControllerChannels::JudgingFinished, this);
 }
 void JudgesWindow::OnJudgingStarted() { OpenTarget(); }
 void JudgesWindow::OnJudgingFinished(const std::vector<bool>&) { CloseTarget(); }

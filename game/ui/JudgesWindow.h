@@ -18,7 +18,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 };
 
 }  // namespace pd

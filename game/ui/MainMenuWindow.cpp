@@ -1,17 +1,14 @@
 #include "game/ui/MainMenuWindow.h"
 
-#include "game/stages/StagesController.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
 void MainMenuWindow::OnAttach() {
     TakeWindow();
-    StagesController::RequestStageSpawn.Subscribe<&MainMenuWindow::OnNextStageRequested>(this);
-    StagesController::StageStarted.Subscribe<&MainMenuWindow::OnStageStarted>(this);
-}
-void MainMenuWindow::OnDetach() {
-    StagesController::RequestStageSpawn.Unsubscribe<&MainMenuWindow::OnNextStageRequested>(this);
-    StagesController::StageStarted.Unsubscribe<&MainMenuWindow::OnStageStarted>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&MainMenuWindow::OnNextStageRequested>(StagesControllerChannels::RequestStageSpawn, this);
+    subs.Add<&MainMenuWindow::OnStageStarted>(StagesControllerChannels::StageStarted, this);
 }
 void MainMenuWindow::OnNextStageRequested(int, StageConfig*) { OpenTarget(); }
 void MainMenuWindow::OnStageStarted(int) { CloseTarget(); }

@@ -3,8 +3,8 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/ui/PhysicalButtonController.h"
-#include "game/ui/Window.h"
+#include "game/ui/PhysicalButtonControllerChannels.h"
+#include "game/widgets/Window.h"
 
 namespace pd {
 
@@ -13,11 +13,7 @@ void PhysicalButton::OnAttach() {
     _parentWindow = GetComponentInParent<Window>();
     if (!_button || !_parentWindow)
         Log::Error("PhysicalButton on \"" + gameObject().Path() + "\" needs a Button on its object inside a window");
-    PhysicalButtonController::ButtonPressed.Subscribe<&PhysicalButton::OnButtonPressed>(this);
-}
-
-void PhysicalButton::OnDetach() {
-    PhysicalButtonController::ButtonPressed.Unsubscribe<&PhysicalButton::OnButtonPressed>(this);
+    subscriptions().Add<&PhysicalButton::OnButtonPressed>(PhysicalButtonControllerChannels::ButtonPressed, this);
 }
 
 void PhysicalButton::OnButtonPressed(KeyCode key) {

@@ -21,7 +21,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     Button* _button = nullptr;

@@ -7,17 +7,15 @@
 
 #include <vector>
 
-#include "engine/core/Channel.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Component.h"
+#include "game/ui/PhysicalButtonControllerChannels.h"
 
 namespace pd {
 
-class PhysicalButtonController : public Component {
+class PhysicalButtonController : public Component, public PhysicalButtonControllerChannels {
     PD_COMPONENT(PhysicalButtonController)
 public:
-    static inline Channel<KeyCode> ButtonPressed{"PhysicalButtonController.ButtonPressed"};
-
     /// The keys examined, in order (scene data).
     std::vector<KeyCode> handledKeys;
 

@@ -2,7 +2,7 @@
 // Ends the application (the button of the quit-confirmation window).
 
 #include "engine/app/Application.h"
-#include "game/ui/ClickRelay.h"
+#include "game/widgets/ClickRelay.h"
 
 namespace pd {
 

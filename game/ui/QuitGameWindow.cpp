@@ -3,8 +3,8 @@
 #include "engine/app/Log.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/PhysicalButtonController.h"
-#include "game/ui/Window.h"
+#include "game/ui/PhysicalButtonControllerChannels.h"
+#include "game/widgets/Window.h"
 
 namespace pd {
 
@@ -15,11 +15,7 @@ void QuitGameWindow::RemapReferences(const CloneMap& map) {
 void QuitGameWindow::OnAttach() {
     _window = GetComponent<Window>();
     if (!_window) Log::Error("QuitGameWindow on \"" + gameObject().Path() + "\" needs a Window on its object");
-    PhysicalButtonController::ButtonPressed.Subscribe<&QuitGameWindow::OnButtonPressed>(this);
-}
-
-void QuitGameWindow::OnDetach() {
-    PhysicalButtonController::ButtonPressed.Unsubscribe<&QuitGameWindow::OnButtonPressed>(this);
+    subscriptions().Add<&QuitGameWindow::OnButtonPressed>(PhysicalButtonControllerChannels::ButtonPressed, this);
 }
 
 void QuitGameWindow::OnButtonPressed(KeyCode key) {

@@ -25,7 +25,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 
 private:
     Window* _window = nullptr;

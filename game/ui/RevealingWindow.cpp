@@ -1,17 +1,14 @@
 #include "game/ui/RevealingWindow.h"
 
-#include "game/contest/RevealingController.h"
+#include "game/contest/RevealingControllerChannels.h"
 
 namespace pd {
 
 void RevealingWindow::OnAttach() {
     TakeWindow();
-    RevealingController::RevealingStarted.Subscribe<&RevealingWindow::OnRevealingStarted>(this);
-    RevealingController::RevealingFinished.Subscribe<&RevealingWindow::OnRevealingFinished>(this);
-}
-void RevealingWindow::OnDetach() {
-    RevealingController::RevealingStarted.Unsubscribe<&RevealingWindow::OnRevealingStarted>(this);
-    RevealingController::RevealingFinished.Unsubscribe<&RevealingWindow::OnRevealingFinished>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&RevealingWindow::OnRevealingStarted>(RevealingControllerChannels::RevealingStarted, this);
+    subs.Add<&RevealingWindow::OnRevealingFinished>(RevealingControllerChannels::RevealingFinished, this);
 }
 void RevealingWindow::OnRevealingStarted() { OpenTarget(); }
 void RevealingWindow::OnRevealingFinished() { CloseTarget(); }

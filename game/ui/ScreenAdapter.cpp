@@ -2,13 +2,14 @@
 
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/Window.h"
+#include "game/widgets/Window.h"
 
 namespace pd {
 
 void ScreenAdapter::TakeWindow() {
     _targetWindow = GetComponent<Window>();
-    if (!_targetWindow) Log::Error(std::string(TypeName()) + " on \"" + gameObject().Path() + "\" needs a Window on its object");
+    if (!_targetWindow)
+        Log::Error(std::string(TypeName()) + " on \"" + gameObject().Path() + "\" needs a Window on its object");
 }
 
 void ScreenAdapter::OpenTarget() {

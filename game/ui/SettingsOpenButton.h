@@ -1,16 +1,14 @@
 #pragma once
 // Asks for the settings window.
 
-#include "engine/core/Channel.h"
-#include "game/ui/ClickRelay.h"
+#include "game/ui/SettingsOpenButtonChannels.h"
+#include "game/widgets/ClickRelay.h"
 
 namespace pd {
 
-class SettingsOpenButton : public ClickRelay {
+class SettingsOpenButton : public ClickRelay, public SettingsOpenButtonChannels {
     PD_COMPONENT(SettingsOpenButton)
 public:
-    static inline Channel<> SettingsWindowRequested{"SettingsOpenButton.SettingsWindowRequested"};
-
     SettingsOpenButton() = default;
     void OnButtonClicked() override { SettingsWindowRequested.Raise(); }
 };

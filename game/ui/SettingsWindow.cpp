@@ -1,25 +1,18 @@
 #include "game/ui/SettingsWindow.h"
 
-#include "game/ui/SettingsOpenButton.h"
-#include "game/ui/Window.h"
+#include "game/ui/SettingsOpenButtonChannels.h"
+#include "game/widgets/Window.h"
 
 namespace pd {
 
 void SettingsWindow::OnAttach() {
     TakeWindow();
+    Subscriptions& subs = subscriptions();
     if (Window* w = targetWindow()) {
-        w->Opened.Subscribe<&SettingsWindow::OnWindowOpened>(this);
-        w->Closed.Subscribe<&SettingsWindow::OnWindowClosed>(this);
+        subs.Add<&SettingsWindow::OnWindowOpened>(w->Opened, this);
+        subs.Add<&SettingsWindow::OnWindowClosed>(w->Closed, this);
     }
-    SettingsOpenButton::SettingsWindowRequested.Subscribe<&SettingsWindow::OnSettingsWindowRequested>(this);
-}
-
-void SettingsWindow::OnDetach() {
-    if (Window* w = targetWindow()) {
-        w->Opened.Unsubscribe<&SettingsWindow::OnWindowOpened>(this);
-        w->Closed.Unsubscribe<&SettingsWindow::OnWindowClosed>(this);
-    }
-    SettingsOpenButton::SettingsWindowRequested.Unsubscribe<&SettingsWindow::OnSettingsWindowRequested>(this);
+    subs.Add<&SettingsWindow::OnSettingsWindowRequested>(SettingsOpenButtonChannels::SettingsWindowRequested, this);
 }
 
 void SettingsWindow::OnWindowOpened() { RequestInputBlock.Raise(true); }

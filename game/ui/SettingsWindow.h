@@ -4,23 +4,20 @@
 // RequestInputBlock whenever it opens (true) or closes (false), whatever
 // caused it — the hook for blocking gameplay input while settings show.
 
-#include "engine/core/Channel.h"
 #include "game/ui/ScreenAdapter.h"
+#include "game/ui/SettingsWindowChannels.h"
 
 namespace pd {
 
-class SettingsWindow : public ScreenAdapter {
+class SettingsWindow : public ScreenAdapter, public SettingsWindowChannels {
     PD_COMPONENT(SettingsWindow)
 public:
-    static inline Channel<bool> RequestInputBlock{"SettingsWindow.RequestInputBlock"};
-
     void OnWindowOpened();
     void OnWindowClosed();
     void OnSettingsWindowRequested();
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 };
 
 }  // namespace pd

@@ -1,18 +1,15 @@
 #include "game/ui/StageFinishedWindow.h"
 
-#include "game/stages/ContinueButton.h"
-#include "game/stages/StagesController.h"
+#include "game/stages/ContinueButtonChannels.h"
+#include "game/stages/StagesControllerChannels.h"
 
 namespace pd {
 
 void StageFinishedWindow::OnAttach() {
     TakeWindow();
-    StagesController::StageFinished.Subscribe<&StageFinishedWindow::OnStageFinished>(this);
-    ContinueButton::RequestNextStage.Subscribe<&StageFinishedWindow::OnNextStageRequested>(this);
-}
-void StageFinishedWindow::OnDetach() {
-    StagesController::StageFinished.Unsubscribe<&StageFinishedWindow::OnStageFinished>(this);
-    ContinueButton::RequestNextStage.Unsubscribe<&StageFinishedWindow::OnNextStageRequested>(this);
+    Subscriptions& subs = subscriptions();
+    subs.Add<&StageFinishedWindow::OnStageFinished>(StagesControllerChannels::StageFinished, this);
+    subs.Add<&StageFinishedWindow::OnNextStageRequested>(ContinueButtonChannels::RequestNextStage, this);
 }
 void StageFinishedWindow::OnStageFinished(int, bool) { OpenTarget(); }
 void StageFinishedWindow::OnNextStageRequested() { CloseTarget(); }

@@ -16,7 +16,6 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnDetach() override;
 };
 
 }  // namespace pd

@@ -8,12 +8,11 @@
 //   ...
 //   EXPECT_EQ(w.events, (std::vector<std::string>{"StagesController.StageFinished [0,true]"}));
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Channel.h"
+#include "engine/core/Subscriptions.h"
 
 namespace pd::testing {
 
@@ -22,18 +21,14 @@ public:
     ChannelWatcher() = default;
     ChannelWatcher(const ChannelWatcher&) = delete;
     ChannelWatcher& operator=(const ChannelWatcher&) = delete;
-    ~ChannelWatcher() {
-        for (auto& u : _unsubscribe) u();
-    }
+    ~ChannelWatcher() { _subscriptions.Clear(); }
 
     template <class... A>
     void Watch(Channel<A...>& ch) {
         auto r = std::make_unique<Recorder<A...>>();
         r->owner = this;
         r->name = ch.name();
-        ch.template Subscribe<&Recorder<A...>::On>(r.get());
-        Recorder<A...>* raw = r.get();
-        _unsubscribe.push_back([&ch, raw] { ch.template Unsubscribe<&Recorder<A...>::On>(raw); });
+        _subscriptions.Add<&Recorder<A...>::On>(ch, r.get());
         _recorders.push_back(std::shared_ptr<void>(std::move(r)));
     }
 
@@ -41,9 +36,7 @@ public:
     int Count(const std::string& prefix) const {
         int n = 0;
         for (const auto& e : events)
-            if (e.compare(0, prefix.size(), prefix) == 0 &&
-                (e.size() == prefix.size() || e[prefix.size()] == ' '))
-                ++n;
+            if (e.compare(0, prefix.size(), prefix) == 0 && (e.size() == prefix.size() || e[prefix.size()] == ' ')) ++n;
         return n;
     }
     void Clear() { events.clear(); }
@@ -63,7 +56,7 @@ private:
         }
     };
     std::vector<std::shared_ptr<void>> _recorders;
-    std::vector<std::function<void()>> _unsubscribe;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace pd::testing

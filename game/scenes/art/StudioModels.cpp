@@ -287,6 +287,12 @@ BrushModel BuildBrushModel() {
 
 // ---- floor -----------------------------------------------------------------
 
+Mesh BuildPlinthModel() {
+    Mesh plinth = MeshBuilder::Box({0.8f, 0.95f, 0.8f});
+    MeshBuilder::Colorize(plinth, {0.72f, 0.58f, 0.46f, 1});
+    return plinth;
+}
+
 Mesh BuildFloorModel() {
     constexpr float kSize = 6.0f, kPlank = 0.5f;
     constexpr Color kTones[3] = {{0.86f, 0.68f, 0.48f}, {0.82f, 0.63f, 0.44f}, {0.88f, 0.71f, 0.50f}};

@@ -1,5 +1,5 @@
 #pragma once
-// The studio's props, built in code at load time: the stand, the curtain,
+// The studio's props, built in code at load time: the stand and its plinth, the curtain,
 // the easel and its canvas, the palette, the paint tubes and blobs, the
 // brush, the floor, the back wall and the judges' table.
 //
@@ -24,6 +24,10 @@ inline constexpr float kStandTopHeight = 0.5f;
 /// An octagonal pedestal, 0.64 m across its corners, kStandTopHeight tall,
 /// base on y = 0, a flat face towards the camera.
 Mesh BuildStandModel();
+
+/// The plinth the stand rests on: a plain wooden box 0.8 m wide and deep
+/// and 0.95 m tall, centred on its origin.
+Mesh BuildPlinthModel();
 
 /// The curtain's two halves, red with folds, each 0.6 m wide and 1.0 m tall
 /// (y from 0 to 1), about 0.08 m deep around z = 0. Each half's origin is

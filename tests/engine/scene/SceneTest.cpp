@@ -128,6 +128,51 @@ TEST_F(SceneLifecycleTest, UnloadDetachesEverythingInAttachOrder) {
     EXPECT_EQ(g_trace, "a.detach b.detach ");
 }
 
+/// Subscribes through its list to a program-wide channel and to a channel
+/// of another component on its own object, as game components do.
+class ChannelOwner : public Component {
+    PD_COMPONENT(ChannelOwner)
+public:
+    ChannelOwner() = default;
+    ChannelOwner(const ChannelOwner&) : Component() {}
+    Channel<int> own{"ChannelOwner.Own"};
+};
+Channel<int> g_wide{"Test.Wide"};
+
+class Listener : public Component {
+    PD_COMPONENT(Listener)
+public:
+    void OnValue(const int& v) { g_trace += "heard" + std::to_string(v) + " "; }
+
+protected:
+    void OnAttach() override {
+        subscriptions().Add<&Listener::OnValue>(g_wide, this);
+        subscriptions().Add<&Listener::OnValue>(GetComponent<ChannelOwner>()->own, this);
+    }
+};
+
+TEST_F(SceneLifecycleTest, DetachingUndoesTheSubscriptionsOnceAtTheEndOfTheFrame) {
+    testing::SceneFixture f;
+    const int wideBefore = g_wide.SubscriberCount();
+    GameObject& obj = f.scene().CreateObject("L");
+    auto& owner = obj.AddComponent<ChannelOwner>();
+    auto& listener = obj.AddComponent<Listener>();
+    EXPECT_EQ(g_wide.SubscriberCount(), wideBefore + 1);
+    EXPECT_EQ(owner.own.SubscriberCount(), 2);
+    // The same pair added by hand: no list of the component's knows it.
+    g_wide.Subscribe<&Listener::OnValue>(&listener);
+
+    Destroy(&obj);
+    g_wide.Raise(1);  // destroyed, still attached and subscribed until the frame ends
+    EXPECT_EQ(g_trace, "heard1 heard1 ");
+    f.StepFrames(1);
+    EXPECT_EQ(g_wide.SubscriberCount(), wideBefore + 1) << "only the component's own pair went";
+    f.scene().Unload();  // the component was detached already: nothing is removed twice
+    EXPECT_EQ(g_wide.SubscriberCount(), wideBefore + 1);
+    g_wide.Unsubscribe<&Listener::OnValue>(&listener);
+    EXPECT_EQ(g_wide.SubscriberCount(), wideBefore);
+}
+
 TEST_F(SceneLifecycleTest, SceneLoadReplacesEveryObjectAtTheEndOfTheFrame) {
     Engine engine;
     int builtA = 0, builtB = 0;

@@ -55,12 +55,13 @@ TEST_F(DisplayTest, ItemsCycleByStageNumberModuloTheirCount) {
     struct Case {
         int stage;
         const char* item;
-    } cases[] = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "A"}, {7, "B"}, {1000, "B"}};
+    } cases[] = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "A"}, {7, "B"}, {1000, "B"}, {2147483647, "B"}};
     for (const auto& c : cases) {
         watch.Clear();
         StagesController::RequestStageSpawn.Raise(c.stage, nullptr);
-        EXPECT_EQ(watch.events,
-                  std::vector<std::string>{std::string("DisplayController.DisplayItemSpawnRequested [\"") + c.item + "\"]"})
+        EXPECT_EQ(
+            watch.events,
+            std::vector<std::string>{std::string("DisplayController.DisplayItemSpawnRequested [\"") + c.item + "\"]"})
             << "stage " << c.stage;
     }
     config.items = {&items[2]};

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/publisher/AdsController.h"
+#include "game/publisher/AdsControllerChannels.h"
 #include "game/ui/SettingsWindow.h"
 #include "tests/support/SceneFixture.h"
 
@@ -13,12 +13,12 @@ TEST(ChannelTableTest, UnlistenedChannelsRaiseOnlyTheirNoOpSubscriber) {
     testing::SceneFixture f;
     for (int i = 0; i < 3; ++i) {
         SettingsWindow::RequestInputBlock.Raise(i % 2 == 0);
-        AdsController::InterstitialImpression.Raise("stage_end");
-        AdsController::InterstitialCompleted.Raise("stage_end");
+        AdsControllerChannels::InterstitialImpression.Raise("stage_end");
+        AdsControllerChannels::InterstitialCompleted.Raise("stage_end");
     }
     EXPECT_EQ(SettingsWindow::RequestInputBlock.SubscriberCount(), 1);
-    EXPECT_EQ(AdsController::InterstitialImpression.SubscriberCount(), 1);
-    EXPECT_EQ(AdsController::InterstitialCompleted.SubscriberCount(), 1);
+    EXPECT_EQ(AdsControllerChannels::InterstitialImpression.SubscriberCount(), 1);
+    EXPECT_EQ(AdsControllerChannels::InterstitialCompleted.SubscriberCount(), 1);
     EXPECT_TRUE(f.log().entries.empty());
 }
 

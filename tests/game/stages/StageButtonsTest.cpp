@@ -8,7 +8,7 @@
 #include "game/stages/ContinueButton.h"
 #include "game/stages/SkipStageButton.h"
 #include "game/stages/StartGameButton.h"
-#include "game/ui/Window.h"
+#include "game/widgets/Window.h"
 #include "tests/support/ChannelWatcher.h"
 #include "tests/support/SceneFixture.h"
 
@@ -46,9 +46,9 @@ TEST_F(StageButtonsTest, StartAndSkipRaiseOnEveryClick) {
     startButton->Invoke();
     skipButton->Invoke();
     skipButton->Invoke();
-    EXPECT_EQ(watch.events, (std::vector<std::string>{"StartGameButton.RequestGameStart []",
-                                                      "SkipStageButton.SkipRequested []",
-                                                      "SkipStageButton.SkipRequested []"}));
+    EXPECT_EQ(watch.events,
+              (std::vector<std::string>{"StartGameButton.RequestGameStart []", "SkipStageButton.SkipRequested []",
+                                        "SkipStageButton.SkipRequested []"}));
 }
 
 TEST_F(StageButtonsTest, ContinueIsDeadForASecondAfterEveryOpening) {

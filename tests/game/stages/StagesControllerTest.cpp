@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
-#include "game/contest/JudgesController.h"
+#include "game/contest/JudgesControllerChannels.h"
 #include "game/stages/ContinueButton.h"
 #include "game/stages/SkipStageButton.h"
 #include "game/stages/StageConfig.h"
@@ -87,9 +89,10 @@ TEST_F(StagesControllerTest, VotesResolveWonWithThreeOrMoreAndLostOtherwise) {
     for (const auto& c : cases) {
         fixture.prefs().DeleteAll();
         watch.Clear();
-        JudgesController::JudgingFinished.Raise(c.votes);
+        JudgesControllerChannels::JudgingFinished.Raise(c.votes);
         int id = controller->currentStageId() - (c.won ? 1 : 0);
-        std::string want = "StagesController.StageFinished [" + std::to_string(id) + "," + (c.won ? "true" : "false") + "]";
+        std::string want =
+            "StagesController.StageFinished [" + std::to_string(id) + "," + (c.won ? "true" : "false") + "]";
         EXPECT_EQ(watch.events, std::vector<std::string>{want}) << c.name;
         EXPECT_EQ(fixture.prefs().HasKey("Stage"), c.won) << c.name << ": a loss stores nothing";
         ContinueButton::RequestNextStage.Raise();
@@ -99,9 +102,9 @@ TEST_F(StagesControllerTest, VotesResolveWonWithThreeOrMoreAndLostOtherwise) {
 TEST_F(StagesControllerTest, AStageIsResolvedOnceAndALossReplaysTheSameIndex) {
     Start(2);
     watch.Clear();
-    JudgesController::JudgingFinished.Raise({false, false, false, false, false});
+    JudgesControllerChannels::JudgingFinished.Raise({false, false, false, false, false});
     SkipStageButton::SkipRequested.Raise();  // after the result: ignored
-    JudgesController::JudgingFinished.Raise({true, true, true, true, true});
+    JudgesControllerChannels::JudgingFinished.Raise({true, true, true, true, true});
     EXPECT_EQ(watch.events, std::vector<std::string>{"StagesController.StageFinished [0,false]"});
     EXPECT_FALSE(fixture.prefs().HasKey("Stage"));
     watch.Clear();
@@ -109,7 +112,7 @@ TEST_F(StagesControllerTest, AStageIsResolvedOnceAndALossReplaysTheSameIndex) {
     EXPECT_EQ(watch.events[0], "StagesController.RequestStageSpawn [0,\"Stage1\"]");
     // A win followed by a stray second result also changes nothing.
     SkipStageButton::SkipRequested.Raise();
-    JudgesController::JudgingFinished.Raise({false, false, false, false, false});
+    JudgesControllerChannels::JudgingFinished.Raise({false, false, false, false, false});
     EXPECT_EQ(watch.Count("StagesController.StageFinished"), 1);
     EXPECT_EQ(fixture.prefs().GetInt("Stage"), 1);
 }
@@ -149,13 +152,27 @@ TEST_F(StagesControllerTest, ANegativeStoredStagePlaysStageZeroWithOneWarning) {
     EXPECT_EQ(fixture.prefs().GetInt("Stage"), 1);
 }
 
+TEST_F(StagesControllerTest, AWinAtTheLargestStageNumberStoresItAgainInsteadOfWrapping) {
+    Start(3, INT_MAX);
+    for (int round = 0; round < 2; ++round) {
+        watch.Clear();
+        SkipStageButton::SkipRequested.Raise();
+        ContinueButton::RequestNextStage.Raise();
+        EXPECT_EQ(watch.events, (std::vector<std::string>{"StagesController.StageFinished [2147483647,true]",
+                                                          "StagesController.RequestStageSpawn [2147483647,\"Stage3\"]",
+                                                          "StagesController.StageProgressChanged [0]"}))
+            << "round " << round;
+        EXPECT_EQ(fixture.prefs().GetInt("Stage"), INT_MAX);
+    }
+    EXPECT_EQ(controller->currentStageId(), INT_MAX);
+}
+
 TEST_F(StagesControllerTest, AnyConsentFormSetsTheNonPersonalisedConsent) {
     Start(1);
     PublisherSdk::Reset();
     for (ConsentFormType form : {ConsentFormType::None, ConsentFormType::Gdpr, ConsentFormType::Ccpa})
         PublisherSdk::RemoteConsentModeReady.Raise(form);
-    EXPECT_EQ(PublisherSdk::customConsentHistory(),
-              std::vector<ConsentType>(3, ConsentType::NonPersonalized));
+    EXPECT_EQ(PublisherSdk::customConsentHistory(), std::vector<ConsentType>(3, ConsentType::NonPersonalized));
     PublisherSdk::Reset();
 }
 
@@ -167,7 +184,7 @@ TEST_F(StagesControllerTest, DetachRemovesEverySubscription) {
     StartGameButton::RequestGameStart.Raise();
     SkipStageButton::SkipRequested.Raise();
     ContinueButton::RequestNextStage.Raise();
-    JudgesController::JudgingFinished.Raise({true, true, true});
+    JudgesControllerChannels::JudgingFinished.Raise({true, true, true});
     EXPECT_TRUE(watch.events.empty());
     EXPECT_EQ(StartGameButton::RequestGameStart.SubscriberCount(), 1);
     EXPECT_EQ(PublisherSdk::RemoteConsentModeReady.SubscriberCount(), 1);
@@ -179,7 +196,8 @@ TEST(StagesInjectionTest, AMissingStageListIsASetUpErrorNamingTheComponentAndFie
     DiContainer empty;
     auto errors = BindScene(fixture.scene(), {}, empty);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "StagesController on \"Stages\": field _stages: nothing is registered for list of StageConfig");
+    EXPECT_EQ(errors[0],
+              "StagesController on \"Stages\": field _stages: nothing is registered for list of StageConfig");
     EXPECT_EQ(fixture.log().Count(LogLevel::Error, "field _stages"), 1);
 }
 

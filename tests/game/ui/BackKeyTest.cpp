@@ -10,8 +10,8 @@
 #include "game/ui/PhysicalButtonController.h"
 #include "game/ui/QuitGameButton.h"
 #include "game/ui/QuitGameWindow.h"
-#include "game/ui/Window.h"
-#include "game/ui/WindowCloseButton.h"
+#include "game/widgets/Window.h"
+#include "game/widgets/WindowCloseButton.h"
 #include "packages/publisher_sdk/PublisherSdk.h"
 #include "tests/support/ChannelWatcher.h"
 #include "tests/support/SceneFixture.h"
@@ -129,9 +129,13 @@ TEST_F(BackKeyTest, TheKeyListIsScannedInOrderAndStopsAtTheBackKey) {
         std::initializer_list<KeyCode> down;
         std::vector<std::string> announced;
     } cases[] = {
-        {"escape first hides space", {KeyCode::Escape, KeyCode::Space}, {KeyCode::Space, KeyCode::Escape},
+        {"escape first hides space",
+         {KeyCode::Escape, KeyCode::Space},
+         {KeyCode::Space, KeyCode::Escape},
          {"PhysicalButtonController.ButtonPressed [\"Escape\"]"}},
-        {"space first, then escape", {KeyCode::Space, KeyCode::Escape}, {KeyCode::Escape, KeyCode::Space},
+        {"space first, then escape",
+         {KeyCode::Space, KeyCode::Escape},
+         {KeyCode::Escape, KeyCode::Space},
          {"PhysicalButtonController.ButtonPressed [\"Space\"]", "PhysicalButtonController.ButtonPressed [\"Escape\"]"}},
         {"unlisted key", {KeyCode::Escape}, {KeyCode::Space}, {}},
     };

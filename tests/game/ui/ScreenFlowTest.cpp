@@ -4,8 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/contest/JudgesController.h"
-#include "game/contest/RevealingController.h"
+#include "game/contest/JudgesControllerChannels.h"
+#include "game/contest/RevealingControllerChannels.h"
 #include "game/painting/PaintingController.h"
 #include "game/stages/ContinueButton.h"
 #include "game/stages/StagesController.h"
@@ -17,8 +17,8 @@
 #include "game/ui/SettingsOpenButton.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/StageFinishedWindow.h"
-#include "game/ui/Window.h"
-#include "game/ui/WindowCloseButton.h"
+#include "game/widgets/Window.h"
+#include "game/widgets/WindowCloseButton.h"
 #include "tests/support/ChannelWatcher.h"
 #include "tests/support/SceneFixture.h"
 
@@ -73,26 +73,36 @@ TEST_F(ScreenFlowTest, AStageWalksThroughItsScreensInOrder) {
         const char* open;
     } steps[] = {
         {"spawn", [] { StagesController::RequestStageSpawn.Raise(0, nullptr); }, "MainMenuWindow"},
-        {"start", [] {
+        {"start",
+         [] {
              StartGameButton::RequestGameStart.Raise();
              StagesController::StageStarted.Raise(0);
-         }, "GameplayWindow"},
-        {"finish painting", [] {
+         },
+         "GameplayWindow"},
+        {"finish painting",
+         [] {
              PaintingController::PaintingFinished.Raise();
-             RevealingController::RevealingStarted.Raise();
-         }, "RevealingWindow"},
-        {"reveal ends", [] {
-             RevealingController::RevealingFinished.Raise();
-             JudgesController::JudgingStarted.Raise();
-         }, "JudgesWindow"},
-        {"judging ends", [] {
-             JudgesController::JudgingFinished.Raise({true, false, true, false, false});
+             RevealingControllerChannels::RevealingStarted.Raise();
+         },
+         "RevealingWindow"},
+        {"reveal ends",
+         [] {
+             RevealingControllerChannels::RevealingFinished.Raise();
+             JudgesControllerChannels::JudgingStarted.Raise();
+         },
+         "JudgesWindow"},
+        {"judging ends",
+         [] {
+             JudgesControllerChannels::JudgingFinished.Raise({true, false, true, false, false});
              StagesController::StageFinished.Raise(0, false);
-         }, "StageFinishedWindow"},
-        {"continue", [] {
+         },
+         "StageFinishedWindow"},
+        {"continue",
+         [] {
              ContinueButton::RequestNextStage.Raise();
              StagesController::RequestStageSpawn.Raise(0, nullptr);
-         }, "MainMenuWindow"},
+         },
+         "MainMenuWindow"},
     };
     for (const auto& s : steps) {
         s.raise();

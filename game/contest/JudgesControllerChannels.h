@@ -1,0 +1,25 @@
+#pragma once
+// Only the channels of JudgesController, a component not built yet.
+
+#include <vector>
+
+#include "engine/config/Template.h"
+#include "engine/core/Channel.h"
+
+namespace pd {
+
+class JudgeView;
+
+struct JudgesControllerChannels {
+    /// The judges to seat for the spawned stage, at most 5.
+    static inline Channel<std::vector<Template<JudgeView>>> SpawnJudgesRequested{
+        "JudgesController.SpawnJudgesRequested"};
+    /// Judging begins, on RevealingFinished.
+    static inline Channel<> JudgingStarted{"JudgesController.JudgingStarted"};
+    /// (judge index, vote for the player) at each vote.
+    static inline Channel<int, bool> JudgeDecided{"JudgesController.JudgeDecided"};
+    /// The votes (true = for the player) when the last vote time is reached.
+    static inline Channel<std::vector<bool>> JudgingFinished{"JudgesController.JudgingFinished"};
+};
+
+}  // namespace pd

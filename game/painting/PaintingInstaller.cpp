@@ -1,0 +1,10 @@
+#include "game/painting/PaintingInstaller.h"
+
+namespace pd {
+
+const TypeDescription& PaintingInstaller::StaticDescription() {
+    static const TypeDescription d = Describe<PaintingInstaller>("PaintingInstaller");
+    return d;
+}
+
+}  // namespace pd

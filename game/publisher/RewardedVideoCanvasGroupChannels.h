@@ -1,0 +1,14 @@
+#pragma once
+// Only the channels of RewardedVideoCanvasGroup, a component not built yet.
+
+#include "engine/core/Channel.h"
+#include "game/publisher/RewardedVideoType.h"
+
+namespace pd {
+
+struct RewardedVideoCanvasGroupChannels {
+    /// (type, available) when its window opens.
+    static inline Channel<RewardedVideoType, bool> RewardedLocation{"RewardedVideoCanvasGroup.RewardedLocation"};
+};
+
+}  // namespace pd

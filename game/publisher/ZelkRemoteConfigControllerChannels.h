@@ -1,0 +1,13 @@
+#pragma once
+// Only the channels of ZelkRemoteConfigController, a component not built yet.
+
+#include "engine/core/Channel.h"
+
+namespace pd {
+
+struct ZelkRemoteConfigControllerChannels {
+    /// True when the remote values arrive, false at the time-out or when a stored override is used.
+    static inline Channel<bool> RemoteConfigLoaded{"ZelkRemoteConfigController.RemoteConfigLoaded"};
+};
+
+}  // namespace pd

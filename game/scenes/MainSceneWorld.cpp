@@ -1,0 +1,115 @@
+#include "game/scenes/MainSceneWorld.h"
+
+#include <cassert>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "game/painting/PaintingConfig.h"
+#include "game/painting/PaintingRaycastController.h"
+#include "game/painting/PaletteView.h"
+#include "game/scenes/GameTemplates.h"
+#include "game/scenes/StudioAnimations.h"
+#include "game/scenes/art/StudioModels.h"
+#include "packages/meshpaint/PaintDecal.h"
+#include "packages/meshpaint/RayPainter.h"
+
+namespace pd {
+
+namespace {
+
+/// A child with one renderer showing `mesh`.
+GameObject& Prop(GameObject& parent, const std::string& name, Mesh mesh) {
+    GameObject& o = parent.CreateChild(name);
+    auto& r = o.AddComponent<Renderer>();
+    r.mesh = std::make_shared<Mesh>(std::move(mesh));
+    r.SetMaterial(0, PlainMaterial(name));
+    return o;
+}
+
+template <class T>
+T& Get(GameObject* o) {
+    T* c = o ? o->GetComponent<T>() : nullptr;
+    assert(c && "WireMainWorld(): a component the attach-order list adds is missing");
+    return *c;
+}
+
+}  // namespace
+
+void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
+    o.camera = &scene.CreateObject("Main Camera");
+    o.light = &scene.CreateObject("Directional Light");
+
+    GameObject& studio = scene.CreateObject("Studio");
+    Prop(studio, "Floor", BuildFloorModel());
+    Prop(studio, "BackWall", BuildBackWallModel());
+    Prop(studio, "Plinth", BuildPlinthModel());
+    o.stand = &Prop(studio, "DisplayStand", BuildStandModel());
+    o.curtain = &studio.CreateChild("Curtain");
+    CurtainModels curtain = BuildCurtainModels();
+    Prop(*o.curtain, "Left", std::move(curtain.left));
+    Prop(*o.curtain, "Right", std::move(curtain.right));
+    Prop(*o.curtain, "Valance", std::move(curtain.valance));
+
+    EaselModel easel = BuildEaselModel();
+    GameObject& easelObject = Prop(studio, "Easel", std::move(easel.frame));
+    // Spawned canvases keep the template's local pose (the origin) relative
+    // to the spawner, so the spawner sits where the model puts the canvas.
+    o.canvasSpawner = &easelObject.CreateChild("PaintingCanvasSpawner");
+    o.canvasSpawner->transform().SetLocalPosition(easel.canvasCentre);
+
+    // The painting rig: the controller with its decal, the plane the tool
+    // moves in (placed in front of the canvas by WireMainWorld and the
+    // layout) and the two ends of the paint ray, which the ray controller
+    // keeps on either side of the tool.
+    o.painting = &scene.CreateObject("Painting");
+    o.decal = &o.painting->CreateChild("PaintDecal");
+    o.toolPlane = &o.painting->CreateChild("CanvasCentre").CreateChild("ToolPlane");
+    o.rayStart = &o.painting->CreateChild("PaintRayStart");
+    o.rayEnd = &o.painting->CreateChild("PaintRayEnd");
+
+    // The board only: its own blob spots are too close together for five.
+    o.palette = &Prop(studio, "Palette", BuildPaletteModel().board);
+    for (int i = 0; i < kPaintSpots; ++i)
+        o.paintSpawnPoints.push_back(&o.palette->CreateChild("PaintSpawnPoint" + std::to_string(i)));
+    o.tubes = &studio.CreateChild("PaintTubes");
+    for (int i = 0; i < kPaintSpots; ++i)
+        InstantiateTemplate(scene, "PaintTube", *o.tubes).SetName("PaintTube" + std::to_string(i));
+
+    o.input = &scene.CreateObject("InputController");
+    o.stages = &scene.CreateObject("StagesController");
+    o.display = &scene.CreateObject("DisplayController");
+}
+
+void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting) {
+    auto& camera = Get<Camera>(o.camera);
+    camera.fieldOfView = 60;
+    camera.nearClipPlane = 0.05f;
+    camera.farClipPlane = 30;
+    auto& light = Get<Light>(o.light);
+    light.type = Light::Type::Directional;
+    light.intensity = 1.0f;
+
+    Get<Animator>(o.curtain).SetController(CurtainController());
+    Get<Animator>(o.tubes).SetController(TubesController(kPaintSpots));
+    auto& palette = Get<PaletteView>(o.palette);
+    for (GameObject* p : o.paintSpawnPoints) palette.paintSpawnPoints.push_back(&p->transform());
+
+    // The tool's plane hangs under a point that follows the canvas, wherever
+    // the layout puts the easel; the layout gives the plane's distance to it.
+    Transform& canvasCentre = *o.toolPlane->transform().parent();
+    canvasCentre.SetPosition(o.canvasSpawner->transform().position());
+    canvasCentre.SetRotation(o.canvasSpawner->transform().rotation());
+
+    auto& decal = Get<PaintDecal>(o.decal);
+    decal.radius = painting.paintDecalRadius;
+    decal.hardness = painting.paintDecalHardness;
+    Get<RayPainter>(o.tool).decal = &decal;
+    auto& ray = Get<PaintingRaycastController>(o.tool);
+    ray.raycastStart = &o.rayStart->transform();
+    ray.raycastEnd = &o.rayEnd->transform();
+}
+
+}  // namespace pd

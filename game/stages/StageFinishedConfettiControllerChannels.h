@@ -1,0 +1,13 @@
+#pragma once
+// Only the channels of StageFinishedConfettiController, a component not built yet.
+
+#include "engine/core/Channel.h"
+
+namespace pd {
+
+struct StageFinishedConfettiControllerChannels {
+    /// Raised each time the confetti plays after a won stage.
+    static inline Channel<> Fired{"StageFinishedConfettiController.Fired"};
+};
+
+}  // namespace pd

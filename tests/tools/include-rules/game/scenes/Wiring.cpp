@@ -1,0 +1,2 @@
+#include "game/stages/StagesController.h"
+#include "game/ui/SettingsWindow.h"

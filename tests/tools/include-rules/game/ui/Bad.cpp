@@ -1,0 +1,2 @@
+#include "Local.h"
+#include "game/stages/StagesController.h"

@@ -1,0 +1,5 @@
+#include "engine/core/Channel.h"
+#include "game/painting/PaintingConfig.h"
+#include "game/stages/StagesControllerChannels.h"
+#include "game/ui/ScreenAdapter.h"
+#include "game/widgets/Window.h"

@@ -1,0 +1,1 @@
+#include "apps/paintduel/RunOptions.h"
