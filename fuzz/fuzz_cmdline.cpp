@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const RunOptions& o = r.options;
         PD_FUZZ_CHECK(o.deltaTime >= RunLimits::kMinDeltaTime && o.deltaTime <= Time::kMaxDeltaTime,
                       "a frame time out of range");
-        PD_FUZZ_CHECK(!o.frames || (*o.frames >= 0 && *o.frames <= RunLimits::kMaxFrames), "a frame count out of range");
+        PD_FUZZ_CHECK(!o.frames || (*o.frames >= 0 && *o.frames <= RunLimits::kMaxFrames),
+                      "a frame count out of range");
         PD_FUZZ_CHECK(!o.seconds || (*o.seconds >= 0 && *o.seconds <= RunLimits::kMaxSeconds),
                       "a run time out of range");
         PD_FUZZ_CHECK(!o.autoplayStages || *o.autoplayStages >= 1, "autoplay without a stage");

@@ -43,22 +43,26 @@ struct ConfigWorld {
     ConfigWorld() {
         RegisterGameConfigTypes(types);
         BuildGameTemplates(templates);
-        resources.Register<Texture>([](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
-            if (!EndsWith(path, ".png")) {
-                if (error) *error = "no such file";
-                return nullptr;
-            }
-            auto t = std::make_shared<Texture2D>(1, 1);
-            t->SetName(std::filesystem::path(path).stem().string());
-            return t;
-        }, ResourceLoaders::FileCheck::None);
-        resources.Register<Material>([](const std::string& path, std::string* error) -> std::shared_ptr<Material> {
-            if (!EndsWith(path, ".json")) {
-                if (error) *error = "no such file";
-                return nullptr;
-            }
-            return std::make_shared<Material>(std::filesystem::path(path).stem().string());
-        }, ResourceLoaders::FileCheck::None);
+        resources.Register<Texture>(
+            [](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
+                if (!EndsWith(path, ".png")) {
+                    if (error) *error = "no such file";
+                    return nullptr;
+                }
+                auto t = std::make_shared<Texture2D>(1, 1);
+                t->SetName(std::filesystem::path(path).stem().string());
+                return t;
+            },
+            ResourceLoaders::FileCheck::None);
+        resources.Register<Material>(
+            [](const std::string& path, std::string* error) -> std::shared_ptr<Material> {
+                if (!EndsWith(path, ".json")) {
+                    if (error) *error = "no such file";
+                    return nullptr;
+                }
+                return std::make_shared<Material>(std::filesystem::path(path).stem().string());
+            },
+            ResourceLoaders::FileCheck::None);
     }
 };
 
@@ -93,8 +97,7 @@ void CheckNullsAreReported(const ConfigAsset& asset, const std::string& file, st
     for (auto it = j.begin(); it != j.end(); ++it) {
         const FieldDescription* f = asset.Description().FindField(it.key());
         if (!f || f->noneAllowed) continue;
-        if (it->is_null())
-            PD_FUZZ_CHECK(ReportedAt(errors, file, it.key()), "a null field is taken silently");
+        if (it->is_null()) PD_FUZZ_CHECK(ReportedAt(errors, file, it.key()), "a null field is taken silently");
         if (it->is_array() && f->kind == FieldKind::List)
             for (size_t i = 0; i < it->size(); ++i)
                 if ((*it)[i].is_null())

@@ -35,7 +35,6 @@
 #include "engine/core/ChannelTrace.h"
 #include "tests/support/AllocationCounter.h"
 
-
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -41,7 +41,6 @@
 #include "engine/time/Time.h"
 #include "tests/support/AllocationCounter.h"
 
-
 // --- the per-tick work, shared by both sides ----------------------------------------
 
 namespace {

@@ -22,7 +22,8 @@ public:
     static uint64_t NextU64();
 
 private:
-    static inline uint64_t _s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+    static inline uint64_t _s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                                    0x2545F4914F6CDD1Dull};
 };
 
 }  // namespace pd

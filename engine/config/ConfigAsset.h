@@ -34,9 +34,9 @@ private:
 /// Declares the description accessors of a config asset type:
 ///   class PaintingConfig : public ConfigAsset { PD_CONFIG_ASSET(PaintingConfig) public: ... };
 /// and in the source file: const TypeDescription& PaintingConfig::StaticDescription() { ... }
-#define PD_CONFIG_ASSET(Class)                                                            \
-public:                                                                                   \
-    static const ::pd::TypeDescription& StaticDescription();                              \
+#define PD_CONFIG_ASSET(Class)                                                                \
+public:                                                                                       \
+    static const ::pd::TypeDescription& StaticDescription();                                  \
     const ::pd::TypeDescription& Description() const override { return StaticDescription(); } \
-                                                                                          \
+                                                                                              \
 private:

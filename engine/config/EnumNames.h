@@ -23,18 +23,18 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e, std::string_view s) {
 
 }  // namespace pd
 
-#define PD_ENUM_NAMES(Enum, ...)                                                        \
+#define PD_ENUM_NAMES(Enum, ...)                                                            \
     inline constexpr std::pair<Enum, std::string_view> kEnumNames_##Enum[] = {__VA_ARGS__}; \
-    inline std::string_view EnumName(Enum e) {                                          \
-        for (const auto& [v, n] : kEnumNames_##Enum)                                    \
-            if (v == e) return n;                                                       \
-        return "?";                                                                     \
-    }                                                                                   \
-    inline bool EnumFromName(std::string_view s, Enum& out) {                           \
-        for (const auto& [v, n] : kEnumNames_##Enum)                                    \
-            if (::pd::EqualsIgnoreCase(n, s)) {                                         \
-                out = v;                                                                \
-                return true;                                                            \
-            }                                                                           \
-        return false;                                                                   \
+    inline std::string_view EnumName(Enum e) {                                              \
+        for (const auto& [v, n] : kEnumNames_##Enum)                                        \
+            if (v == e) return n;                                                           \
+        return "?";                                                                         \
+    }                                                                                       \
+    inline bool EnumFromName(std::string_view s, Enum& out) {                               \
+        for (const auto& [v, n] : kEnumNames_##Enum)                                        \
+            if (::pd::EqualsIgnoreCase(n, s)) {                                             \
+                out = v;                                                                    \
+                return true;                                                                \
+            }                                                                               \
+        return false;                                                                       \
     }

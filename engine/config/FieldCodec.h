@@ -6,9 +6,9 @@
 // and enumeration member names convert; every other type refuses.
 
 #include <charconv>
-#include <initializer_list>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -61,7 +61,8 @@ struct FieldCodec<int> {
             d = j.get<double>();
         else
             return ctx.Error(path, "expected an integer, got " + JsonTypeName(j));
-        if (std::floor(d) != d) return ctx.Error(path, "expected an integer, got " + FormatFloat(static_cast<float>(d)));
+        if (std::floor(d) != d)
+            return ctx.Error(path, "expected an integer, got " + FormatFloat(static_cast<float>(d)));
         if (d < INT32_MIN || d > INT32_MAX) return ctx.Error(path, "the integer is out of range");
         v = static_cast<int>(d);
     }
@@ -124,7 +125,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string TypeName() { return "enum"; }
     static void FromJson(const Json& j, E& v, LoadContext& ctx, const std::string& path) {
         if (!j.is_string() || !EnumFromName(j.get<std::string>(), v))
-            ctx.Error(path, "expected a member name, got " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : JsonTypeName(j)));
+            ctx.Error(path, "expected a member name, got " +
+                                (j.is_string() ? "\"" + j.get<std::string>() + "\"" : JsonTypeName(j)));
     }
     static std::string ToText(E v) { return std::string(EnumName(v)); }
     static bool FromText(std::string_view t, E& v) { return EnumFromName(TrimBlanks(t), v); }
@@ -174,7 +176,9 @@ struct FieldCodec<AnimationCurve> {
     static std::string TypeName() { return "AnimationCurve"; }
     /// A list of keys {"t": time, "v": value, "in": slope, "out": slope}.
     static void FromJson(const Json& j, AnimationCurve& v, LoadContext& ctx, const std::string& path);
-    static std::string ToText(const AnimationCurve& c) { return "curve (" + std::to_string(c.Keys().size()) + " keys)"; }
+    static std::string ToText(const AnimationCurve& c) {
+        return "curve (" + std::to_string(c.Keys().size()) + " keys)";
+    }
     static bool FromText(std::string_view, AnimationCurve&) { return false; }
 };
 

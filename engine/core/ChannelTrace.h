@@ -58,15 +58,11 @@ concept HasName = requires(const T& t) {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
-void AppendTraceValue(std::string& out, T v) {
-    AppendJsonString(out, EnumName(v));
-}
+requires std::is_enum_v<T>
+void AppendTraceValue(std::string& out, T v) { AppendJsonString(out, EnumName(v)); }
 
 template <class T>
-void AppendTraceValue(std::string& out, T* p)
-    requires(std::is_base_of_v<Component, T> || HasName<T>)
-{
+void AppendTraceValue(std::string& out, T* p) requires(std::is_base_of_v<Component, T> || HasName<T>) {
     if constexpr (std::is_base_of_v<Component, T>) {
         AppendComponentName(out, p);
     } else {
@@ -79,8 +75,7 @@ void AppendTraceValue(std::string& out, T* p)
 
 /// Values that carry a name (template references) print it.
 template <class T>
-    requires(HasName<T> && !std::is_pointer_v<T>)
-void AppendTraceValue(std::string& out, const T& v) {
+requires(HasName<T> && !std::is_pointer_v<T>) void AppendTraceValue(std::string& out, const T& v) {
     AppendJsonString(out, v.name());
 }
 

@@ -48,7 +48,8 @@ void Input::BeginFrame(const RawInput& raw) {
     }
     for (KeyCode k : _frame.keysDown)
         if (std::find(_heldKeys.begin(), _heldKeys.end(), k) == _heldKeys.end()) _heldKeys.push_back(k);
-    for (KeyCode k : _frame.keysUp) _heldKeys.erase(std::remove(_heldKeys.begin(), _heldKeys.end(), k), _heldKeys.end());
+    for (KeyCode k : _frame.keysUp)
+        _heldKeys.erase(std::remove(_heldKeys.begin(), _heldKeys.end(), k), _heldKeys.end());
 }
 
 void Input::Reset() {

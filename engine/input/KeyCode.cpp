@@ -12,11 +12,16 @@ struct Named {
     std::string_view name;
 };
 constexpr std::array kNamed{
-    Named{KeyCode::None, "None"},         Named{KeyCode::Backspace, "Backspace"},
-    Named{KeyCode::Tab, "Tab"},           Named{KeyCode::Return, "Return"},
-    Named{KeyCode::Escape, "Escape"},     Named{KeyCode::Space, "Space"},
-    Named{KeyCode::Delete, "Delete"},     Named{KeyCode::UpArrow, "UpArrow"},
-    Named{KeyCode::DownArrow, "DownArrow"}, Named{KeyCode::RightArrow, "RightArrow"},
+    Named{KeyCode::None, "None"},
+    Named{KeyCode::Backspace, "Backspace"},
+    Named{KeyCode::Tab, "Tab"},
+    Named{KeyCode::Return, "Return"},
+    Named{KeyCode::Escape, "Escape"},
+    Named{KeyCode::Space, "Space"},
+    Named{KeyCode::Delete, "Delete"},
+    Named{KeyCode::UpArrow, "UpArrow"},
+    Named{KeyCode::DownArrow, "DownArrow"},
+    Named{KeyCode::RightArrow, "RightArrow"},
     Named{KeyCode::LeftArrow, "LeftArrow"},
 };
 
@@ -54,7 +59,8 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
         if (std::isalpha(c)) return static_cast<KeyCode>(std::tolower(c));
         if (std::isdigit(c)) return static_cast<KeyCode>(c);
     }
-    if (name.size() == 6 && EqualsNoCase(name.substr(0, 5), "alpha") && std::isdigit(static_cast<unsigned char>(name[5])))
+    if (name.size() == 6 && EqualsNoCase(name.substr(0, 5), "alpha") &&
+        std::isdigit(static_cast<unsigned char>(name[5])))
         return static_cast<KeyCode>(name[5]);
     for (const auto& n : kNamed)
         if (EqualsNoCase(name, n.name)) return n.key;
@@ -62,9 +68,9 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
         std::string_view name;
         KeyCode key;
     };
-    static constexpr Alias aliases[] = {{"Enter", KeyCode::Return},     {"Back", KeyCode::Escape},
-                                        {"Esc", KeyCode::Escape},       {"Up", KeyCode::UpArrow},
-                                        {"Down", KeyCode::DownArrow},   {"Left", KeyCode::LeftArrow},
+    static constexpr Alias aliases[] = {{"Enter", KeyCode::Return},    {"Back", KeyCode::Escape},
+                                        {"Esc", KeyCode::Escape},      {"Up", KeyCode::UpArrow},
+                                        {"Down", KeyCode::DownArrow},  {"Left", KeyCode::LeftArrow},
                                         {"Right", KeyCode::RightArrow}};
     for (const auto& a : aliases)
         if (EqualsNoCase(name, a.name)) return a.key;

@@ -53,8 +53,7 @@ int OpenRegularFile(const std::string& path, std::string* error, int* errorNumbe
     return fd;
 }
 
-bool ReadRegularFile(const std::string& path, std::string& out, std::string* error, size_t maxBytes,
-                     int* errorNumber) {
+bool ReadRegularFile(const std::string& path, std::string& out, std::string* error, size_t maxBytes, int* errorNumber) {
     const int fd = OpenRegularFile(path, error, errorNumber);
     if (fd < 0) return false;
     out.clear();

@@ -167,7 +167,7 @@ void FilePreferencesStore::Load() {
     std::string text;
     int error = 0;
     if (!ReadRegularFile(_target, text, &problem, kMaxFileBytes, &error)) {
-        if (error == ENOENT) return;   // removed since the first look
+        if (error == ENOENT) return;                  // removed since the first look
         if (error == EINVAL) return Refuse(problem);  // swapped for something that is not a file
         return MoveAside(problem);
     }
@@ -215,7 +215,8 @@ void FilePreferencesStore::RemoveStaleTemporaryFiles() const {
         const std::string rest = name.substr(prefix.size());
         const size_t dash = rest.find('-');
         const std::string digits = rest.substr(0, dash);
-        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         if (dash != std::string::npos) {
             const std::string random = rest.substr(dash + 1);
             if (random.size() != 16 || random.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
@@ -274,7 +275,8 @@ std::string FilePreferencesStore::DefaultPath(const std::string& appFolder) {
     const fs::path folder = configHome / appFolder;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) Log::Warning("Could not create the preferences folder " + QuotedText(folder.string()) + ": " + ec.message());
+    if (ec)
+        Log::Warning("Could not create the preferences folder " + QuotedText(folder.string()) + ": " + ec.message());
     return (folder / "prefs.json").string();
 }
 

@@ -22,8 +22,7 @@ public:
     /// A component of the template maps to the component at the same index
     /// on the copy of its object; anything outside the subtree is unchanged.
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* Map(T* c) const {
+    requires std::is_base_of_v<Component, T> T* Map(T* c) const {
         if (!c) return nullptr;
         const GameObject& from = c->gameObject();
         auto it = _map.find(&from);

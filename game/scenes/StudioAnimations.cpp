@@ -39,10 +39,11 @@ std::shared_ptr<const AnimatorController> TubesController(int tubeCount) {
         const std::string path = "PaintTube" + std::to_string(i);
         // Each tube pops up a little after the previous one.
         const float start = 0.04f * static_cast<float>(i);
-        restart->AddCurves(path, AnimatedProperty::LocalScale,
-                           AnimationCurve({{0, 0, 0, 0}, {start, 0, 0, 0}, {start + 0.2f, 1.1f, 0, 0}, {0.4f, 1, 0, 0}}),
-                           AnimationCurve({{0, 0, 0, 0}, {start, 0, 0, 0}, {start + 0.2f, 1.1f, 0, 0}, {0.4f, 1, 0, 0}}),
-                           AnimationCurve({{0, 0, 0, 0}, {start, 0, 0, 0}, {start + 0.2f, 1.1f, 0, 0}, {0.4f, 1, 0, 0}}));
+        restart->AddCurves(
+            path, AnimatedProperty::LocalScale,
+            AnimationCurve({{0, 0, 0, 0}, {start, 0, 0, 0}, {start + 0.2f, 1.1f, 0, 0}, {0.4f, 1, 0, 0}}),
+            AnimationCurve({{0, 0, 0, 0}, {start, 0, 0, 0}, {start + 0.2f, 1.1f, 0, 0}, {0.4f, 1, 0, 0}}),
+            AnimationCurve({{0, 0, 0, 0}, {start, 0, 0, 0}, {start + 0.2f, 1.1f, 0, 0}, {0.4f, 1, 0, 0}}));
         squeeze->AddCurves(path, AnimatedProperty::LocalScale,
                            AnimationCurve({{0, 1, 0, 0}, {0.2f, 1.15f, 0, 0}, {0.6f, 1, 0, 0}}),
                            AnimationCurve({{0, 1, 0, 0}, {0.2f, 0.8f, 0, 0}, {0.6f, 1, 0, 0}}),

@@ -24,7 +24,8 @@ template <class T>
 std::string DiTypeName() {
     if constexpr (std::is_base_of_v<ConfigAsset, T> && requires { T::StaticDescription(); }) {
         return T::StaticDescription().name();
-    } else if constexpr (requires { typename T::value_type; } && std::is_same_v<T, std::vector<typename T::value_type>>) {
+    } else if constexpr (requires { typename T::value_type; } &&
+                         std::is_same_v<T, std::vector<typename T::value_type>>) {
         return "list of " + DiTypeName<std::remove_pointer_t<typename T::value_type>>();
     } else {
         int status = 0;
@@ -81,8 +82,7 @@ public:
     }
     /// A field holding a copy of the registered value of T.
     template <class T>
-        requires(!std::is_pointer_v<T>)
-    void Field(const char* name, T& field) {
+    requires(!std::is_pointer_v<T>) void Field(const char* name, T& field) {
         if (const T* v = _container.Resolve<T>())
             field = *v;
         else

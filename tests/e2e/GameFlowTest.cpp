@@ -16,16 +16,19 @@ class GameFlowTest : public TempDirTest {
 protected:
     /// Runs a script and returns the trace as "Channel[@Object] args" lines.
     std::vector<std::string> RunScript(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--seed", "3", "--prefs", File("prefs.json"),
-                                         "--trace", File("trace.jsonl"), "--script", Write("script.txt", script)};
+        std::vector<std::string> args = {"--headless",        "--seed",           "3",
+                                         "--prefs",           File("prefs.json"), "--trace",
+                                         File("trace.jsonl"), "--script",         Write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         last = RunPaintDuel(args, _dir);
         std::vector<std::string> out;
-        for (const auto& line : ReadTrace(File("trace.jsonl"))) out.push_back(ChannelOf(line) + " " + line["args"].dump());
+        for (const auto& line : ReadTrace(File("trace.jsonl")))
+            out.push_back(ChannelOf(line) + " " + line["args"].dump());
         return out;
     }
     /// Whether `want` appears in `trace` in this order (other lines between).
-    static ::testing::AssertionResult InOrder(const std::vector<std::string>& trace, const std::vector<std::string>& want) {
+    static ::testing::AssertionResult InOrder(const std::vector<std::string>& trace,
+                                              const std::vector<std::string>& want) {
         size_t at = 0;
         for (const auto& w : want) {
             auto it = std::find_if(trace.begin() + static_cast<long>(at), trace.end(),
@@ -62,9 +65,9 @@ TEST_F(GameFlowTest, ABrokenConfigFileGivesOneMessagePerProblemAndExitCodeThree)
         RunPaintDuel({"--headless", "--frames", "5", "--prefs", File("prefs.json"), "--content", File("content")});
     EXPECT_EQ(r.exitCode, 3) << r.output;
     const std::string file = File("content") + "/config/Broken.json";
-    for (const std::string& m : {file + ": setId: expected a string, got an integer",
-                                 file + ": stages[0]: no asset named \"NoSuchStage\"",
-                                 file + ": colour: unknown field of StagesSet"})
+    for (const std::string& m :
+         {file + ": setId: expected a string, got an integer", file + ": stages[0]: no asset named \"NoSuchStage\"",
+          file + ": colour: unknown field of StagesSet"})
         EXPECT_NE(r.output.find(m), std::string::npos) << "missing: " << m << "\n" << r.output;
     EXPECT_FALSE(std::filesystem::exists(File("prefs.json"))) << "no scene ran";
 }
@@ -72,8 +75,9 @@ TEST_F(GameFlowTest, ABrokenConfigFileGivesOneMessagePerProblemAndExitCodeThree)
 TEST_F(GameFlowTest, TheBackKeyOpensAndClosesTheQuitWindow) {
     const auto trace = RunScript("frames 3\nkey Escape\nframes 3\nkey Escape\nframes 3\n");
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    EXPECT_TRUE(InOrder(trace, {"PhysicalButtonController.ButtonPressed [\"Escape\"]", "Window.Opened@QuitGameWindow",
-                                "PhysicalButtonController.ButtonPressed [\"Escape\"]", "Window.Closed@QuitGameWindow"}));
+    EXPECT_TRUE(
+        InOrder(trace, {"PhysicalButtonController.ButtonPressed [\"Escape\"]", "Window.Opened@QuitGameWindow",
+                        "PhysicalButtonController.ButtonPressed [\"Escape\"]", "Window.Closed@QuitGameWindow"}));
 }
 
 TEST_F(GameFlowTest, TheStartButtonStartsTheStageAndSwapsTheScreens) {

@@ -83,14 +83,24 @@ TEST_F(UnsafeInputRunTest, PreferencesThatAreNotRegularFilesAreRefusedAndNeverTo
         const char* kind;
     };
     const Case cases[] = {
-        {"a folder", [](const std::string& p) { fs::create_directory(p); return p; }, "a folder"},
+        {"a folder",
+         [](const std::string& p) {
+             fs::create_directory(p);
+             return p;
+         },
+         "a folder"},
         {"a FIFO",
          [](const std::string& p) {
              EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
              return p;
          },
          "a FIFO"},
-        {"a socket", [](const std::string& p) { MakeSocket(p); return p; }, "a socket"},
+        {"a socket",
+         [](const std::string& p) {
+             MakeSocket(p);
+             return p;
+         },
+         "a socket"},
         {"a link to a FIFO",
          [](const std::string& p) {
              EXPECT_EQ(::mkfifo((p + ".fifo").c_str(), 0600), 0);
@@ -161,7 +171,8 @@ TEST_F(UnsafeInputRunTest, ContentThatIsNotWhatItSeemsIsExitThreeNamingFileAndFi
              ASSERT_EQ(::mkfifo((c + "/paintings/fifo.png").c_str(), 0600), 0);
              EditJson(c, "ItemApple.json", [](Json& j) { j["enemyPaintings"][1] = "paintings/fifo.png"; });
          },
-         {"config/ItemApple.json: enemyPaintings[1]: cannot load \"paintings/fifo.png\": is a FIFO, not a regular file"}},
+         {"config/ItemApple.json: enemyPaintings[1]: cannot load \"paintings/fifo.png\": is a FIFO, not a regular "
+          "file"}},
         {"a material that is a folder",
          [](const std::string& c) {
              EditJson(c, "PaintingConfig.json", [](Json& j) { j["paintableCanvasMaterial"] = "materials"; });
@@ -220,7 +231,8 @@ TEST_F(UnsafeInputRunTest, ContentThatIsNotWhatItSeemsIsExitThreeNamingFileAndFi
         SCOPED_TRACE(c.name);
         const std::string content = CopyContent();
         c.mutate(content);
-        const RunResult r = RunPaintDuel({"--headless", "--frames", "2", "--content", content, "--prefs", File("p.json")});
+        const RunResult r =
+            RunPaintDuel({"--headless", "--frames", "2", "--content", content, "--prefs", File("p.json")});
         EXPECT_EQ(r.exitCode, 3) << r.output;
         for (const auto& m : c.messages) EXPECT_TRUE(Contains(r.output, m)) << m << "\n" << r.output;
         EXPECT_FALSE(Contains(r.output, "unexpected error")) << r.output;
@@ -230,7 +242,8 @@ TEST_F(UnsafeInputRunTest, ContentThatIsNotWhatItSeemsIsExitThreeNamingFileAndFi
     if (::geteuid() != 0) {
         const std::string content = CopyContent();
         ::chmod((content + "/config/ItemBanana.json").c_str(), 0);
-        const RunResult r = RunPaintDuel({"--headless", "--frames", "2", "--content", content, "--prefs", File("p.json")});
+        const RunResult r =
+            RunPaintDuel({"--headless", "--frames", "2", "--content", content, "--prefs", File("p.json")});
         EXPECT_EQ(r.exitCode, 3) << r.output;
         EXPECT_TRUE(Contains(r.output, "config/ItemBanana.json: cannot open: Permission denied")) << r.output;
     }
@@ -300,7 +313,9 @@ TEST_F(UnsafeInputRunTest, RunsThatCouldNeverEndAreRefusedAndMessagesStayPrintab
         {"endless frames", {}, "frames 9223372036854775807\n", "s.txt:1: frames: the count must be at most 5184000"},
         {"an endless drag", {}, "drag 1 1 2 2 1e9\n", "s.txt:1: drag: the duration must be at most 86400 seconds"},
         {"binary bytes", {}, "\x1b[2J\x07\0\xff\n"s, "s.txt:1: unknown command \"\\x1b[2J\\x07\\x00\\xff\""},
-        {"a control byte in a flag", {"--seconds", "\x1b]0;owned\x07"}, "",
+        {"a control byte in a flag",
+         {"--seconds", "\x1b]0;owned\x07"},
+         "",
          "--seconds: needs a number of seconds, got \"\\x1b]0;owned\\x07\""},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,14 @@ TEST(ApplicationTest, OnlyPlainHttpsAddressesAreOpened) {
         const char* url;
         bool passed;
     } cases[] = {
-        {"https://example.com/privacy", true}, {"http://example.com", false},   {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},        {"https://", false},             {"https://a.com/x y", false},
-        {"https://a.com/\";rm", false},        {"HTTPS://example.com", false},
+        {"https://example.com/privacy", true},
+        {"http://example.com", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://a.com/x y", false},
+        {"https://a.com/\";rm", false},
+        {"HTTPS://example.com", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.passed) << c.url;
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
@@ -32,7 +37,7 @@ TEST(ApplicationTest, TheSystemLanguageComesFromTheLocaleName) {
     struct Case {
         const char* locale;
         const char* tag;
-    } cases[] = {{"de_DE.UTF-8", "de-de"}, {"en_US", "en-us"}, {"fr", "fr"}, {"C", ""}, {"POSIX", ""},
+    } cases[] = {{"de_DE.UTF-8", "de-de"},      {"en_US", "en-us"}, {"fr", "fr"}, {"C", ""}, {"POSIX", ""},
                  {"pt_BR.UTF-8@latin", "pt-br"}};
     for (const auto& c : cases) EXPECT_EQ(Application::LanguageTagFromLocale(c.locale), c.tag) << c.locale;
 }

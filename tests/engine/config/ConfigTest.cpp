@@ -2,7 +2,6 @@
 // bounds, one message per problem, and the inspector's text conversions.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +12,8 @@
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/ResourceLoaders.h"
 #include "engine/config/TypeDescription.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace pd {
 namespace {
@@ -169,8 +168,10 @@ TEST_F(ConfigTest, FileLevelAndBoundProblemsNameTheirPlace) {
          "f.json: marker: template \"Plain\" has no component"},
         {"min above max", R"({"type":"Palette","limits":[2,1]})", "f.json: limits: the first value (min)"},
         {"float out of range", R"({"type":"Palette","speed":1e39})", "f.json: speed: the number is out of range"},
-        {"vector out of range", R"({"type":"Palette","limits":[0,-1e300]})", "f.json: limits[1]: the number is out of range"},
-        {"int beyond 32 bits", R"({"type":"Palette","count":18446744073709551615})", "f.json: count: the integer is out of range"},
+        {"vector out of range", R"({"type":"Palette","limits":[0,-1e300]})",
+         "f.json: limits[1]: the number is out of range"},
+        {"int beyond 32 bits", R"({"type":"Palette","count":18446744073709551615})",
+         "f.json: count: the integer is out of range"},
         {"int with a fraction", R"({"type":"Palette","count":2.5})", "f.json: count: expected an integer, got 2.5"},
         // Curve keys follow the same number rule as every other float.
         {"curve value out of range", R"({"type":"Palette","curve":[{"t":0,"v":1e39}]})",
@@ -214,10 +215,10 @@ TEST_F(ConfigTest, InspectorTextConversionsFollowTheFieldType) {
         bool accepted;
         const char* shownAfter;
     } cases[] = {
-        {"speed", " 2.5 ", true, "2.5"},   {"speed", "1e1", true, "10"},      {"speed", "fast", false, "10"},
-        {"speed", "0x10", false, "10"},    {"count", "7", true, "7"},         {"count", "7.5", false, "7"},
-        {"loud", "TrUe", true, "true"},    {"loud", "yes", false, "true"},    {"label", " a b ", true, " a b "},
-        {"mood", "ANGRY", true, "Angry"},  {"mood", "happy", false, "Angry"}, {"limits", "1, 2", false, "(0, 0)"},
+        {"speed", " 2.5 ", true, "2.5"},  {"speed", "1e1", true, "10"},      {"speed", "fast", false, "10"},
+        {"speed", "0x10", false, "10"},   {"count", "7", true, "7"},         {"count", "7.5", false, "7"},
+        {"loud", "TrUe", true, "true"},   {"loud", "yes", false, "true"},    {"label", " a b ", true, " a b "},
+        {"mood", "ANGRY", true, "Angry"}, {"mood", "happy", false, "Angry"}, {"limits", "1, 2", false, "(0, 0)"},
         {"swatches", "Red", false, "[]"},
     };
     for (const auto& c : cases) {
@@ -291,8 +292,14 @@ TEST(ResourcePathTest, PathsMayNotLeaveTheContentFolder) {
     struct Case {
         const char* path;
         bool safe;
-    } cases[] = {{"textures/apple.png", true}, {"../secret", false},    {"a/../../b", false}, {"/etc/passwd", false},
-                 {"a\\b", false},              {"c:/x", false},         {"", false},          {"a/b\n", false},
+    } cases[] = {{"textures/apple.png", true},
+                 {"../secret", false},
+                 {"a/../../b", false},
+                 {"/etc/passwd", false},
+                 {"a\\b", false},
+                 {"c:/x", false},
+                 {"", false},
+                 {"a/b\n", false},
                  {"dots..ok.png", true}};
     for (const auto& c : cases) EXPECT_EQ(ResourceLoaders::IsSafeRelativePath(c.path, nullptr), c.safe) << c.path;
 }

@@ -2,8 +2,6 @@
 // nothing planted in the folder redirects the write, and folders under the
 // working folder are opened without following links.
 
-#include "engine/io/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 namespace pd {
@@ -111,7 +110,8 @@ TEST_F(WorkingFolderTest, FoldersAreOpenedOnlyThroughRealFolders) {
     const Case cases[] = {
         {"a/b/pic.png", nullptr},
         {"pic.png", nullptr},
-        {"a/out/pic.png", "\"a/out\" is not a real folder under the working folder: \"out\" is a symbolic link, not a folder"},
+        {"a/out/pic.png",
+         "\"a/out\" is not a real folder under the working folder: \"out\" is a symbolic link, not a folder"},
         {"a/inner/pic.png", "\"inner\" is a symbolic link"},  // even a link that stays inside
         {"a/missing/pic.png", "\"missing\" does not exist"},
         {"a/file/pic.png", "\"file\" is a regular file, not a folder"},

@@ -1,8 +1,6 @@
 // Reading only regular files: every other kind of node is refused by kind,
 // at once (a FIFO with no writer never blocks the reader).
 
-#include "engine/io/RegularFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/io/RegularFile.h"
 #include "tests/support/TempDir.h"
 
 namespace pd {

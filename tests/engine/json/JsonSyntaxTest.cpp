@@ -1,11 +1,11 @@
 // The one JSON syntax check of the engine: positions, depth, and the typed
 // parse built on it.
 
-#include "engine/json/JsonSyntax.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/json/JsonSyntax.h"
 
 namespace pd {
 namespace {
@@ -22,10 +22,12 @@ TEST(JsonSyntaxTest, ReportsThePlaceAndTheReasonOfTheFirstProblem) {
         {"brackets inside strings do not nest", R"(["[[[[)" + std::string(200, '[') + R"("])", nullptr},
         {"one level too deep", std::string(129, '[') + std::string(129, ']'),
          "malformed JSON at line 1, column 129: nested deeper than 128 levels"},
-        {"a bad value on line 2", "{\"a\":\n  x}", "malformed JSON at line 2, column 3: syntax error while parsing value"},
+        {"a bad value on line 2", "{\"a\":\n  x}",
+         "malformed JSON at line 2, column 3: syntax error while parsing value"},
         {"empty", "", "malformed JSON at line 1, column 1: syntax error while parsing value - unexpected end of input"},
         {"text after the value", "{} x", "malformed JSON at line 1, column 4: syntax error"},
-        {"a control byte", "[\"\x01\"]", "malformed JSON at line 1, column 3: syntax error while parsing value - invalid string"},
+        {"a control byte", "[\"\x01\"]",
+         "malformed JSON at line 1, column 3: syntax error while parsing value - invalid string"},
         {"a byte that is no UTF-8", "[\"\xff\"]", "malformed JSON at line 1, column 3: syntax error"},
     };
     for (const Case& c : cases) {

@@ -65,9 +65,9 @@ TEST(MathTest, EulerAnglesApplyZThenXThenY) {
         const char* name;
         Vec3 euler;
     } roundTrips[] = {
-        {"zero", {0, 0, 0}},       {"x only", {30, 0, 0}},          {"y only", {0, 250, 0}},
-        {"z only", {0, 0, 345}},   {"all three", {10, 20, 30}},     {"tool rest", {260, 0, 345}},
-        {"swap end", {55, 0, 0}},  {"near gimbal", {89, 40, 10}},
+        {"zero", {0, 0, 0}},      {"x only", {30, 0, 0}},        {"y only", {0, 250, 0}},
+        {"z only", {0, 0, 345}},  {"all three", {10, 20, 30}},   {"tool rest", {260, 0, 345}},
+        {"swap end", {55, 0, 0}}, {"near gimbal", {89, 40, 10}},
     };
     for (const auto& c : roundTrips) {
         Quat q = Quat::Euler(c.euler);

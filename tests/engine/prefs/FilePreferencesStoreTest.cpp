@@ -1,5 +1,3 @@
-#include "engine/prefs/FilePreferencesStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -14,9 +12,9 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "engine/app/Log.h"
+#include "engine/prefs/FilePreferencesStore.h"
 
 namespace pd {
 namespace {
@@ -421,8 +420,7 @@ TEST_F(FilePrefsTest, KilledWriterLeavesTheOldOrANewCompleteFile) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a failed test
             ::close(done[0]);
             FilePreferencesStore s(file, Counter(kNames));
-            for (uint64_t n = 0; n + 1 < kNames; ++n)
-                fs::create_symlink(victim, TemporaryName(file, ::getpid(), n));
+            for (uint64_t n = 0; n + 1 < kNames; ++n) fs::create_symlink(victim, TemporaryName(file, ::getpid(), n));
             for (int i = 1; i <= kWrites; ++i) {
                 s.SetInt("Counter", base + i);
                 char one = 1;

@@ -1,11 +1,11 @@
 // Outside text made printable: what passes, what is escaped, and that a
 // second pass changes nothing.
 
-#include "engine/text/PrintableText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/text/PrintableText.h"
 
 namespace pd {
 namespace {
@@ -25,7 +25,10 @@ TEST(PrintableTextTest, EscapesEveryByteThatCouldActOnATerminal) {
         {"an escape sequence", "\x1b[2J", "\\x1b[2J"},
         {"NUL keeps the rest", "a\0b"s, "a\\x00b"},
         {"DEL", "\x7f", "\\x7f"},
-        {"a C1 control in UTF-8 (CSI)", "\xc2\x9b" "31m", "\\xc2\\x9b31m"},
+        {"a C1 control in UTF-8 (CSI)",
+         "\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},
         {"a byte that is no UTF-8", "\xff\xfe", "\\xff\\xfe"},
         {"a cut-off sequence", "\xe2\x82", "\\xe2\\x82"},
         {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},

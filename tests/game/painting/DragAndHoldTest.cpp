@@ -6,8 +6,8 @@
 #include "engine/app/Screen.h"
 #include "game/contest/DisplayController.h"
 #include "game/painting/InputController.h"
-#include "game/painting/PaintingController.h"
 #include "game/painting/PaintColorView.h"
+#include "game/painting/PaintingController.h"
 #include "game/painting/PaintingFinishButtonView.h"
 #include "packages/di/SceneInjection.h"
 #include "packages/meshpaint/PaintDecal.h"
@@ -100,7 +100,9 @@ protected:
         watch.Watch(PaintingController::PaintingFinished);
         PaintingController::PaintingReadyChanged.Subscribe<&PaintingControllerTest::OnReady>(this);
     }
-    void TearDown() override { PaintingController::PaintingReadyChanged.Unsubscribe<&PaintingControllerTest::OnReady>(this); }
+    void TearDown() override {
+        PaintingController::PaintingReadyChanged.Unsubscribe<&PaintingControllerTest::OnReady>(this);
+    }
     void OnReady(float v) { ready.push_back(v); }
 
     /// Steps one frame at a time until the watcher has `n` IsPaintingChanged

@@ -112,7 +112,8 @@ TEST_F(PaletteTest, ANewItemReplacesEveryBlobWithHiddenOnesAtTheSpawnPoints) {
     // Each blob shows its MaterialColor on a material of its own.
     auto* blob0 = paletteView->spawnedPaints()[0];
     EXPECT_EQ(blob0->blobRenderer()->sharedMaterial()->color, colorAssets[0].MaterialColor);
-    EXPECT_NE(blob0->blobRenderer()->sharedMaterial(), paletteView->spawnedPaints()[1]->blobRenderer()->sharedMaterial());
+    EXPECT_NE(blob0->blobRenderer()->sharedMaterial(),
+              paletteView->spawnedPaints()[1]->blobRenderer()->sharedMaterial());
 }
 
 TEST_F(PaletteTest, BlobsStayHiddenUntilTheFirstStartThenFollowTheRunningCurve) {

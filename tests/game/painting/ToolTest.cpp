@@ -126,7 +126,7 @@ TEST_F(ToolTest, ASwapLastsHalfASecondIgnoresDragsAndReturnsHome) {
     const Vec3 home = view->distanceHandle->position();
     const Vec3 blob{0.7f, 0.3f, -0.4f};
     PaintColorView::PaintTouched.Raise(blob);
-    Move({0.2f, 0.2f});  // ignored, not queued
+    Move({0.2f, 0.2f});      // ignored, not queued
     fixture.StepFrames(15);  // timer 0.5: at the blob
     Vec3 p = view->distanceHandle->position();
     EXPECT_NEAR(p.x, blob.x, 1e-4);
