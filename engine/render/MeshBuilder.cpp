@@ -283,7 +283,9 @@ void MeshBuilder::Colorize(Mesh& mesh, Color color) {
     mesh.MarkChanged();
 }
 
-void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
+namespace {
+// Merge() without the bounds, which a merge of many parts computes once.
+void MergeParts(Mesh& into, const Mesh& add, bool asSubmesh) {
     const std::size_t base = into.positions.size(), extra = add.positions.size(), total = base + extra;
     const bool intoEmpty = base == 0 && into.indices.empty();
 
@@ -337,12 +339,18 @@ void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
     }
 
     if (into.name().empty()) into.SetName(add.name());
+}
+}  // namespace
+
+void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
+    MergeParts(into, add, asSubmesh);
     into.RecalculateBounds();
 }
 
 Mesh MeshBuilder::Merge(const std::vector<Mesh>& parts, bool asSubmeshes) {
     Mesh out;
-    for (const Mesh& part : parts) Merge(out, part, asSubmeshes);
+    for (const Mesh& part : parts) MergeParts(out, part, asSubmeshes);
+    out.RecalculateBounds();
     return out;
 }
 
