@@ -2,19 +2,35 @@
 
 #include <cmath>
 
+#include "engine/physics/ColliderRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace pd {
 
+void Collider::OnAttach() {
+    if (enabled()) ColliderRegistry::Add(*this);
+}
+
+void Collider::OnDetach() { ColliderRegistry::Remove(*this); }
+
+void Collider::OnEnabledChanged() {
+    if (!IsAttached()) return;
+    if (enabled())
+        ColliderRegistry::Add(*this);
+    else
+        ColliderRegistry::Remove(*this);
+}
+
 bool Collider::ToLocal(const Ray& worldRay, LocalRay& out) const {
     if (worldRay.direction == Vec3{}) return false;
-    out.localToWorld = transform().localToWorldMatrix();
+    const Transform& t = transform();
+    out.localToWorld = t.localToWorldMatrix();
     const Vec3 cx = out.localToWorld.MultiplyVector({1, 0, 0});
     const Vec3 cy = out.localToWorld.MultiplyVector({0, 1, 0});
     const Vec3 cz = out.localToWorld.MultiplyVector({0, 0, 1});
     const float det = Vec3::Dot(Vec3::Cross(cx, cy), cz);
     if (!(std::fabs(det) > 1e-18f)) return false;  // flattened object (or NaN)
-    out.worldToLocal = out.localToWorld.Inverse();
+    out.worldToLocal = t.worldToLocalMatrix();
     out.origin = out.worldToLocal.MultiplyPoint(worldRay.origin);
     out.direction = out.worldToLocal.MultiplyVector(worldRay.direction);
     return true;

@@ -5,10 +5,12 @@
 //
 // Rays hit surfaces they enter: a ray starting inside a sphere or box does
 // not hit it. Physics::Raycast asks every collider that is enabled and on
-// an object active in the hierarchy of the active scene.
+// an object active in the hierarchy of the active scene; a collider lists
+// itself for those queries (ColliderRegistry) while it is attached and
+// enabled.
 
 #include "engine/math/Mat4.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +26,11 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider& o) : Component(o) {}
+
+    /// Keep the collider's place in ColliderRegistry; shapes add no lifecycle.
+    void OnAttach() final;
+    void OnDetach() final;
+    void OnEnabledChanged() final;
 
     /// A world ray seen in the object's local space. The local direction is
     /// not unit length: it is scaled so that a parameter t along it is the
