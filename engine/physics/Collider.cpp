@@ -21,6 +21,25 @@ void Collider::OnEnabledChanged() {
         ColliderRegistry::Remove(*this);
 }
 
+bool Collider::MayHit(const Ray& worldRay, float maxDistance) const {
+    Vec3 centre;
+    float radius = 0;
+    if (!LocalBoundingSphere(centre, radius)) return true;
+    const Mat4& m = transform().localToWorldMatrix();
+    // The Frobenius norm of the linear part bounds how far it stretches any
+    // direction, whatever the rotation, scale or skew.
+    float frobenius = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) frobenius += m.m[c][r] * m.m[c][r];
+    const float worldRadius = radius * std::sqrt(frobenius) * 1.0001f + 1e-6f;
+    const Vec3 toCentre = m.MultiplyPoint(centre) - worldRay.origin;
+    float t = Vec3::Dot(toCentre, worldRay.direction);
+    t = t < 0.0f ? 0.0f : (t > maxDistance ? maxDistance : t);
+    const Vec3 miss = toCentre - worldRay.direction * t;
+    // Written so that a NaN anywhere keeps the shape in the test.
+    return !(Vec3::Dot(miss, miss) > worldRadius * worldRadius);
+}
+
 bool Collider::ToLocal(const Ray& worldRay, LocalRay& out) const {
     if (worldRay.direction == Vec3{}) return false;
     const Transform& t = transform();

@@ -23,6 +23,12 @@ public:
     /// returns true; otherwise leaves `hit` alone. Ignores enabled/active.
     virtual bool Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hit) const = 0;
 
+    /// A quick test that may give false positives but never a false
+    /// negative: false only when `worldRay` cannot reach the shape within
+    /// `maxDistance`. Uses a world bounding sphere (no matrix inverse), so
+    /// queries can skip far shapes cheaply.
+    bool MayHit(const Ray& worldRay, float maxDistance) const;
+
 protected:
     Collider() = default;
     Collider(const Collider& o) : Component(o) {}
@@ -42,6 +48,9 @@ protected:
     /// False when the transform is degenerate (a zero scale) or the ray
     /// has no direction: such a shape cannot be hit.
     bool ToLocal(const Ray& worldRay, LocalRay& out) const;
+    /// A sphere in local space holding the whole shape; false when the
+    /// shape has no bounds to offer (it is then always tested).
+    virtual bool LocalBoundingSphere(Vec3& centre, float& radius) const = 0;
     /// A local surface normal in world space (through the inverse
     /// transpose), unit length, turned to face the ray.
     static Vec3 NormalToWorld(const LocalRay& ray, Vec3 localNormal, Vec3 worldDirection);

@@ -34,7 +34,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& out) {
     ForEachCollider([&](const Collider& col) {
         // Nearest wins; on a tie the first in hierarchy order stays.
         const float limit = found ? out.distance : maxDistance;
-        if (col.Raycast(ray, limit, candidate) && (!found || candidate.distance < out.distance)) {
+        if (col.MayHit(ray, limit) && col.Raycast(ray, limit, candidate) && (!found || candidate.distance < out.distance)) {
             out = candidate;
             found = true;
         }
@@ -54,7 +54,7 @@ int Physics::RaycastAll(const Ray& ray, float maxDistance, std::vector<RaycastHi
     if (!UsableRay(ray, maxDistance)) return 0;
     RaycastHit candidate;
     ForEachCollider([&](const Collider& col) {
-        if (!col.Raycast(ray, maxDistance, candidate)) return;
+        if (!col.MayHit(ray, maxDistance) || !col.Raycast(ray, maxDistance, candidate)) return;
         // Insertion keeps the list sorted and equal distances in hierarchy order.
         hits.push_back(candidate);
         for (std::size_t i = hits.size() - 1; i > 0 && hits[i - 1].distance > hits[i].distance; --i)

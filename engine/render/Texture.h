@@ -88,9 +88,9 @@ protected:
     struct DeferredPixels {};
     Texture(int width, int height, DeferredPixels);
 
-    /// Fills `out` (byteSize() bytes, bottom row first) for a texture made
-    /// with DeferredPixels; called once, on the first pixel access. The
-    /// default leaves the pixels transparent black.
+    /// Fills `out` (byteSize() bytes, bottom row first, transparent black
+    /// until written) for a texture made with DeferredPixels; called once,
+    /// on the first pixel access. The default leaves it as it is.
     virtual void ProducePixels(uint8_t* out) const;
 
     /// Copies the overlap of `srcRect` of a bottom-up RGBA8 buffer

@@ -8,10 +8,9 @@
 namespace pd {
 
 void Transform::SetLocalPose(Vec3 p, const Quat& r, Vec3 s) {
-    _localPosition = p;
-    _localRotation = r;
-    _localScale = s;
-    MarkWorldStale();
+    Assign(_localPosition, p);
+    Assign(_localRotation, r);
+    Assign(_localScale, s);
 }
 
 void Transform::MarkSubtreeStale() {

@@ -13,6 +13,7 @@
 // one check once nothing reads the world pose in between.
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/math/Mat4.h"
 #include "engine/math/Quat.h"
@@ -33,18 +34,9 @@ public:
     Vec3 localPosition() const { return _localPosition; }
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
-    void SetLocalPosition(Vec3 p) {
-        _localPosition = p;
-        MarkWorldStale();
-    }
-    void SetLocalRotation(const Quat& r) {
-        _localRotation = r;
-        MarkWorldStale();
-    }
-    void SetLocalScale(Vec3 s) {
-        _localScale = s;
-        MarkWorldStale();
-    }
+    void SetLocalPosition(Vec3 p) { Assign(_localPosition, p); }
+    void SetLocalRotation(const Quat& r) { Assign(_localRotation, r); }
+    void SetLocalScale(Vec3 s) { Assign(_localScale, s); }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     void SetLocalPose(Vec3 position, const Quat& rotation, Vec3 scale);
@@ -101,6 +93,14 @@ private:
     void UpdateWorld() const;
     void MarkWorldStale() {
         if (!_worldStale) MarkSubtreeStale();
+    }
+    /// Sets a local pose part. Writing the very same bits again (animations
+    /// that hold their last value do) keeps the cached world pose.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (!_worldStale && std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        MarkWorldStale();
     }
     void MarkSubtreeStale();
     /// Sets the parent link alone (ownership is the caller's business).
