@@ -17,6 +17,19 @@ uint32_t BigEndian(const uint8_t* p) {
            static_cast<uint32_t>(p[3]);
 }
 
+int Channels(int colorType) {
+    switch (colorType) {
+        case 2: return 3;
+        case 4: return 2;
+        case 6: return 4;
+        default: return 1;
+    }
+}
+
+// Deflate cannot expand data by more than about 1032 to 1 (a 258-byte match
+// in two bits), so shorter image data cannot hold the image's rows.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
 bool IsLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool ValidBitDepth(int colorType, int depth) {
@@ -110,6 +123,14 @@ std::optional<PngFile::Layout> PngFile::Inspect(const uint8_t* bytes, std::size_
         } else if (type == "IEND") {
             if (c.length != 0) return Refuse(why, named() + ": IEND must be empty");
             if (dataBytes == 0) return Refuse(why, "the file holds no image data (no IDAT bytes)");
+            // Each row: a filter byte and its pixels (interlaced images need more).
+            const uint64_t rowBytes =
+                1 + (static_cast<uint64_t>(layout.width) * Channels(layout.colorType) * layout.bitDepth + 7) / 8;
+            const uint64_t rawBytes = rowBytes * static_cast<uint64_t>(layout.height);
+            if (dataBytes * kMaxDeflateRatio < rawBytes)
+                return Refuse(why, std::to_string(dataBytes) + " bytes of image data cannot hold a " +
+                                       std::to_string(layout.width) + " x " + std::to_string(layout.height) +
+                                       " image");
             if (pos != size)
                 return Refuse(why, std::to_string(size - pos) + " bytes follow the IEND chunk at byte " +
                                        std::to_string(c.offset));

@@ -12,7 +12,10 @@
 //     filter method 0 and interlace method 0 or 1;
 //   - IHDR comes once; a palette image has one PLTE (3 to 768 bytes, a
 //     multiple of 3) before its image data, a grey image none;
-//   - the IDAT chunks follow one another and hold at least one byte in all;
+//   - the IDAT chunks follow one another and hold at least one byte in all,
+//     and enough to inflate to the image's rows (deflate expands at most
+//     about 1032 to 1), so a small file cannot make the decoder allocate
+//     for a huge image;
 //     IDAT chunks of length 0 are allowed (some encoders write them) and
 //     counted, so a caller can leave them out before decoding;
 //   - no other critical chunk (first letter upper case) appears;
