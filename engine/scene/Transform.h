@@ -10,7 +10,8 @@
 // matrix is cached the same way. Cached values are exactly what computing
 // them afresh gives. A transform that is already stale stops the marking,
 // since its subtree is then stale too, so a pose set every frame costs
-// one check once nothing reads the world pose in between.
+// one check once nothing reads the world pose in between; writing the
+// very same local pose again marks nothing.
 
 #include <cstdint>
 #include <cstring>
@@ -49,6 +50,8 @@ public:
     void SetPosition(Vec3 world);
     void SetRotation(const Quat& world);
 
+    /// The cached matrices: references into this transform, up to date as
+    /// of the call (ask again after a change).
     const Mat4& localToWorldMatrix() const { return World().localToWorld; }
     const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
@@ -95,7 +98,8 @@ private:
         if (!_worldStale) MarkSubtreeStale();
     }
     /// Sets a local pose part. Writing the very same bits again (animations
-    /// that hold their last value do) keeps the cached world pose.
+    /// that hold their last value do) keeps the cached world pose; a stale
+    /// transform skips the comparison.
     template <class T>
     void Assign(T& field, const T& value) {
         if (!_worldStale && std::memcmp(&field, &value, sizeof(T)) == 0) return;
