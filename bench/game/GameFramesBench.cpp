@@ -9,8 +9,9 @@
 //
 //   BM_AutoplayStage   the built-in autoplay player (--autoplay): one
 //                      iteration is one whole stage (start, two strokes
-//                      with a colour change, skip, continue), about 810
-//                      frames, 630 of them painting. A fixed 8 iterations
+//                      with a colour change, skip, continue), 812 frames,
+//                      630 of them stroking the canvas (the brush armed
+//                      after each stroke's first 0.75 s). A fixed 8 iterations
 //                      walk once through the 8 display items, so every run
 //                      does the same work.
 //   BM_PaintingFrames  one endless stroke: the pointer held down on the
@@ -19,10 +20,11 @@
 //   BM_IdleMain        the main menu with no input; one iteration is 60
 //                      frames.
 //
-// Counter "fps": frames per second of CPU time. Each benchmark checks that
-// it did its work (stages played, canvas pixels changed) and reports an
-// error otherwise. Compare builds by running each build's binary in turn
-// with --benchmark_repetitions and --benchmark_enable_random_interleaving.
+// Counter "fps": frames per second of CPU time. The autoplay and stroke
+// benchmarks check that they did their work (stages played, canvas pixels
+// changed) and report an error otherwise. The baseline is another build of
+// the same benchmark: run each build's binary in turn, several times, with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving.
 
 #include <benchmark/benchmark.h>
 
