@@ -28,8 +28,11 @@ public:
     ~Fields() {
         if (!_j.is_object()) return;
         for (auto it = _j.begin(); it != _j.end(); ++it)
-            if (!IsAsked(it.key()))
-                Error(it.key(), "unknown field (known here: " + _asked.substr(0, _asked.size() - 2) + ")");
+            if (!IsAsked(it.key())) {
+                std::string known;
+                for (std::string_view n : _names) known += (known.empty() ? "" : ", ") + std::string(n);
+                Error(it.key(), "unknown field (known here: " + known + ")");
+            }
     }
 
     std::string PathOf(const std::string& key) const { return _path.empty() ? key : _path + "." + key; }
@@ -38,10 +41,7 @@ public:
     }
     /// The value under `key`, or nullptr when absent (the field is known either way).
     const Json* Get(const char* key) {
-        if (!IsAsked(key)) {
-            _asked += std::string(key) + ", ";
-            _names.push_back(key);
-        }
+        if (!IsAsked(key)) _names.push_back(key);
         if (!_j.is_object()) return nullptr;
         auto it = _j.find(key);
         return it == _j.end() ? nullptr : &*it;
@@ -88,8 +88,8 @@ public:
     }
 
 private:
-    bool IsAsked(const std::string& key) const {
-        for (const char* n : _names)
+    bool IsAsked(std::string_view key) const {
+        for (std::string_view n : _names)
             if (key == n) return true;
         return false;
     }
@@ -98,8 +98,7 @@ private:
     std::string _path;
     const std::string& _file;
     std::vector<ConfigError>& _errors;
-    std::string _asked;
-    std::vector<const char*> _names;
+    std::vector<std::string_view> _names;  // the fields asked for, in order
 };
 
 void ReadEnvelope(Fields& parent, const char* key, SynthEnvelope& e, const std::string& file,
