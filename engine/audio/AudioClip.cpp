@@ -61,15 +61,43 @@ AudioClip::AudioClip(std::string clipName, int rate, int channelCount, std::vect
     SetSamples(std::move(pcm));
 }
 
+namespace {
+
+/// A renderer that makes everything in one slice.
+class OneSliceJob : public ClipRenderJob {
+public:
+    explicit OneSliceJob(AudioClip::Renderer render) : _render(std::move(render)) {}
+    bool Run(double) override {
+        if (_render) _samples = _render();
+        _render = nullptr;
+        return true;
+    }
+    std::vector<int16_t> TakeSamples() override { return std::move(_samples); }
+
+private:
+    AudioClip::Renderer _render;
+    std::vector<int16_t> _samples;
+};
+
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Deferred(std::string clipName, int rate, int channelCount, int frames,
                                                Renderer render) {
+    return DeferredInSlices(std::move(clipName), rate, channelCount, frames,
+                            [render = std::move(render)]() mutable -> std::unique_ptr<ClipRenderJob> {
+                                return std::make_unique<OneSliceJob>(std::move(render));
+                            });
+}
+
+std::shared_ptr<AudioClip> AudioClip::DeferredInSlices(std::string clipName, int rate, int channelCount, int frames,
+                                                       JobFactory start) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(clipName);
     clip->sampleRate = rate;
     clip->channels = channelCount;
     clip->_frames = frames > 0 ? frames : 0;
     clip->_pending = std::make_unique<Pending>();
-    clip->_pending->render = std::move(render);
+    clip->_pending->start = std::move(start);
     return clip;
 }
 
@@ -81,17 +109,27 @@ void AudioClip::SetSamples(std::vector<int16_t> pcm) {
 
 bool AudioClip::isRendered() const { return !_pending || _pending->done.load(std::memory_order_acquire); }
 
-const std::vector<int16_t>& AudioClip::samples() const {
-    if (isRendered()) return _samples;
+bool AudioClip::RenderFor(double seconds) const {
+    if (isRendered()) return true;
     std::lock_guard<std::mutex> lock(_pending->mutex);
-    if (!_pending->done.load(std::memory_order_relaxed)) {
-        std::vector<int16_t> made = _pending->render ? _pending->render() : std::vector<int16_t>();
-        // The length was promised before rendering: keep it whatever the
-        // renderer produced, so sources and outputs agree on it.
-        made.resize(static_cast<size_t>(_frames) * static_cast<size_t>(channels > 0 ? channels : 1), 0);
-        _samples = std::move(made);
-        _pending->render = nullptr;
-        _pending->done.store(true, std::memory_order_release);
+    if (_pending->done.load(std::memory_order_relaxed)) return true;
+    if (!_pending->job) {
+        if (_pending->start) _pending->job = _pending->start();
+        _pending->start = nullptr;
+    }
+    if (_pending->job && !_pending->job->Run(seconds)) return false;
+    std::vector<int16_t> made = _pending->job ? _pending->job->TakeSamples() : std::vector<int16_t>();
+    _pending->job.reset();
+    // The length was promised before rendering: keep it whatever the
+    // renderer produced, so sources and outputs agree on it.
+    made.resize(static_cast<size_t>(_frames) * static_cast<size_t>(channels > 0 ? channels : 1), 0);
+    _samples = std::move(made);
+    _pending->done.store(true, std::memory_order_release);
+    return true;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    while (!RenderFor(1e9)) {
     }
     return _samples;
 }

@@ -10,9 +10,14 @@
 // the null output only needs length(); a device output asks for samples()
 // when the clip first plays, or renders them in the background first.
 //
-// Thread safety: samples() and isRendered() may be called from any thread
-// (the first samples() renders once; concurrent callers wait for it). The
-// other members are set up before the clip is shared and only read after.
+// Rendering can also be spread out: RenderFor() works for a given time and
+// reports whether the samples are ready, for builds without threads that
+// render a long clip a few milliseconds per frame.
+//
+// Thread safety: samples(), RenderFor() and isRendered() may be called from
+// any thread (rendering happens once; concurrent callers wait for each
+// other). The other members are set up before the clip is shared and only
+// read after.
 
 #include <atomic>
 #include <cstdint>
@@ -25,6 +30,17 @@
 
 namespace pd {
 
+/// Makes the samples of a deferred clip in slices.
+class ClipRenderJob {
+public:
+    virtual ~ClipRenderJob() = default;
+    /// Works until about `seconds` of wall time have passed (at least one
+    /// slice, however small the budget); true once the samples are ready.
+    virtual bool Run(double seconds) = 0;
+    /// The finished samples; called once, after Run() returned true.
+    virtual std::vector<int16_t> TakeSamples() = 0;
+};
+
 class AudioClip {
 public:
     /// Makes the interleaved samples of a deferred clip: exactly
@@ -35,9 +51,17 @@ public:
     AudioClip() = default;
     /// A sampled clip.
     AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
-    /// A clip of `frames` frames whose samples `render` makes on first need.
+    /// Starts the sliced rendering of a deferred clip (called on first need,
+    /// so nothing is allocated for the render before then).
+    using JobFactory = std::function<std::unique_ptr<ClipRenderJob>()>;
+
+    /// A clip of `frames` frames whose samples `render` makes on first need,
+    /// in one go.
     static std::shared_ptr<AudioClip> Deferred(std::string name, int sampleRate, int channels, int frames,
                                                Renderer render);
+    /// The same, rendered in slices by the job `start` makes.
+    static std::shared_ptr<AudioClip> DeferredInSlices(std::string name, int sampleRate, int channels, int frames,
+                                                       JobFactory start);
 
     std::string name;
     int sampleRate = 44100;  ///< frames per second
@@ -52,6 +76,9 @@ public:
     /// frameCount() × channels values; renders a deferred clip first
     /// (blocking, once).
     const std::vector<int16_t>& samples() const;
+    /// Renders for about `seconds` (at least one slice) unless the clip is
+    /// rendered; true once it is.
+    bool RenderFor(double seconds) const;
     /// Whether samples() returns at once (always true for a sampled clip).
     bool isRendered() const;
     /// Replaces the samples (and the frame count) of a clip that is not
@@ -73,7 +100,8 @@ public:
 private:
     struct Pending {
         std::mutex mutex;
-        Renderer render;  // released once it has run
+        JobFactory start;                  // released once the job exists
+        std::unique_ptr<ClipRenderJob> job;  // released once it has finished
         std::atomic<bool> done{false};
     };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/ClipRenderQueue.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace pd {
 
@@ -9,6 +10,8 @@ bool ClipRenderQueue::threaded() { return false; }
 #else
 bool ClipRenderQueue::threaded() { return true; }
 #endif
+
+ClipRenderQueue::ClipRenderQueue(bool useWorker) : _threaded(useWorker && threaded()) {}
 
 ClipRenderQueue::~ClipRenderQueue() {
     {
@@ -22,17 +25,26 @@ ClipRenderQueue::~ClipRenderQueue() {
 
 void ClipRenderQueue::Request(std::shared_ptr<const AudioClip> clip) {
     if (!clip || clip->isRendered()) return;
-    if (!threaded()) {
-        clip->samples();
-        return;
-    }
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (std::find(_queue.begin(), _queue.end(), clip) != _queue.end()) return;
         _queue.push_back(std::move(clip));
-        if (!_worker.joinable()) _worker = std::thread([this] { Run(); });
+        if (_threaded && !_worker.joinable()) _worker = std::thread([this] { Run(); });
     }
-    _wake.notify_one();
+    if (_threaded) _wake.notify_one();
+}
+
+void ClipRenderQueue::Pump(double seconds) {
+    if (_threaded) return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!_queue.empty()) {
+        const double left = std::chrono::duration<double>(until - Clock::now()).count();
+        if (!_queue.front()->RenderFor(std::max(0.0, left))) return;
+        _queue.pop_front();
+        if (Clock::now() >= until) return;
+    }
 }
 
 void ClipRenderQueue::Run() {

@@ -5,7 +5,8 @@
 //
 // The worker starts on the first request and renders one clip at a time in
 // request order. In a build without threads (the web build without
-// pthreads) Request renders at once on the caller's thread.
+// pthreads) there is no worker: the owner calls Pump() once a frame and the
+// clips are rendered a slice at a time on its thread.
 // Destroying the queue finishes the clip being rendered, drops the ones not
 // begun, and joins the worker.
 
@@ -21,7 +22,8 @@ namespace pd {
 
 class ClipRenderQueue {
 public:
-    ClipRenderQueue() = default;
+    /// `threaded`: render on a worker thread (only where threads exist).
+    explicit ClipRenderQueue(bool threaded = ClipRenderQueue::threaded());
     ~ClipRenderQueue();
     ClipRenderQueue(const ClipRenderQueue&) = delete;
     ClipRenderQueue& operator=(const ClipRenderQueue&) = delete;
@@ -29,12 +31,16 @@ public:
     /// Queues `clip` for rendering and returns at once; a rendered clip is
     /// ignored, and one already queued is not queued twice.
     void Request(std::shared_ptr<const AudioClip> clip);
-    /// Whether background rendering is available in this build.
+    /// Without a worker: renders the queued clips for about `seconds`, in
+    /// request order. Does nothing with a worker.
+    void Pump(double seconds);
+    /// Whether this build has threads for a worker.
     static bool threaded();
 
 private:
     void Run();
 
+    const bool _threaded;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::shared_ptr<const AudioClip>> _queue;

@@ -90,7 +90,7 @@ void OpenAlAudioOutput::Start(Voice& voice) {
     if (clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0)
         return GoSilent(voice, *state, std::to_string(clip.channels) + " channels at " +
                                            std::to_string(clip.sampleRate) + " Hz cannot be played (mono or stereo only)");
-    if (!clip.isRendered() && clip.length() > kInlineRenderSeconds && ClipRenderQueue::threaded()) {
+    if (!clip.isRendered() && clip.length() > kInlineRenderSeconds) {
         state->waiting = true;
         _renderQueue.Request(voice.clip);
         return;
@@ -218,6 +218,7 @@ void OpenAlAudioOutput::Stop(Voice& voice) {
 }
 
 void OpenAlAudioOutput::Advance(std::span<Voice* const> voices, float seconds) {
+    _renderQueue.Pump(kRenderSecondsPerFrame);
     MakeCurrent();
     for (Voice* v : voices) {
         auto* state = static_cast<VoiceState*>(v->outputData);

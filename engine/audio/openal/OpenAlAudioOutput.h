@@ -15,7 +15,8 @@
 //
 // A deferred clip (a synthesised song) is rendered when it first plays:
 // short clips at once (a tap costs about a millisecond), longer ones on a
-// worker thread while their voice waits; the voice then starts from where
+// worker thread while their voice waits, or, in a build without threads, a
+// few milliseconds per frame in Advance(); the voice then starts from where
 // it was asked to start, so the music begins at its first note a moment
 // later rather than mid-phrase. Prepare() renders a clip ahead of its first
 // play.
@@ -42,6 +43,8 @@ public:
     /// Clips of at most this many seconds are rendered on first play on the
     /// frame thread; longer ones in the background.
     static constexpr float kInlineRenderSeconds = 0.5f;
+    /// Without threads: seconds of rendering done per frame, in Advance().
+    static constexpr double kRenderSecondsPerFrame = 0.004;
 
     /// Opens `deviceName` (nullptr: the system's default device) and makes
     /// its context current. Returns nullptr after one warning line when

@@ -18,6 +18,7 @@ public:
         _attackStep = e.attack > 0 ? 1.0f / (e.attack * sampleRate) : 1.0f;
         _decayFactor = e.decay > 0 ? std::exp(-5.0f / (e.decay * sampleRate)) : 0.0f;
         _releaseSamples = std::fmax(1.0f, e.release * sampleRate);
+        _releaseStep = 1.0f / _releaseSamples;
         _releaseFactor = std::exp(-4.0f / _releaseSamples);
     }
 
@@ -31,7 +32,7 @@ public:
             ++_n;
             if (m >= _releaseSamples) return 0.0f;
             _releaseCurve = m == 0 ? 1.0f : _releaseCurve * _releaseFactor;
-            return _releaseStart * _releaseCurve * (1.0f - m / _releaseSamples);
+            return _releaseStart * _releaseCurve * (1.0f - m * _releaseStep);
         }
         ++_n;
         if (_attacking) {
@@ -52,6 +53,7 @@ private:
     float _attackStep = 1;
     float _decayFactor = 0;
     float _releaseSamples = 1;
+    float _releaseStep = 1;
     float _releaseFactor = 1;
     int _n = 0;
     bool _attacking = true;

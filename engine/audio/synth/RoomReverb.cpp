@@ -38,21 +38,39 @@ RoomReverb::RoomReverb(float size, float damping, float sampleRate)
 void RoomReverb::RunSide(int side, const float* input, float* out, std::size_t count) {
     // One filter at a time over the whole block: each loop keeps its state
     // in registers and walks its buffer in order.
+    // Four combs per pass over the block: their feedback chains do not
+    // depend on each other, so the processor overlaps them.
     std::fill(out, out + count, 0.0f);
-    for (Comb& c : _combs[side]) {
-        float* buf = c.buffer.data();
-        const std::size_t size = c.buffer.size();
-        std::size_t at = c.at;
-        float low = c.low;
-        for (std::size_t i = 0; i < count; ++i) {
-            const float y = buf[at];
-            low = y * (1.0f - _damp) + low * _damp;
-            buf[at] = input[i] * kInputGain + low * _feedback;
-            if (++at == size) at = 0;
-            out[i] += y;
+    std::vector<Comb>& combs = _combs[side];
+    const float keep = 1.0f - _damp, damp = _damp, feedback = _feedback;
+    for (std::size_t g = 0; g + 4 <= combs.size(); g += 4) {
+        float* buf[4];
+        std::size_t size[4], at[4];
+        float low[4];
+        for (int k = 0; k < 4; ++k) {
+            Comb& c = combs[g + static_cast<std::size_t>(k)];
+            buf[k] = c.buffer.data();
+            size[k] = c.buffer.size();
+            at[k] = c.at;
+            low[k] = c.low;
         }
-        c.at = at;
-        c.low = low;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float in = input[i] * kInputGain;
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float y = buf[k][at[k]];
+                low[k] = y * keep + low[k] * damp;
+                buf[k][at[k]] = in + low[k] * feedback;
+                if (++at[k] == size[k]) at[k] = 0;
+                sum += y;
+            }
+            out[i] += sum;
+        }
+        for (int k = 0; k < 4; ++k) {
+            Comb& c = combs[g + static_cast<std::size_t>(k)];
+            c.at = at[k];
+            c.low = low[k];
+        }
     }
     for (AllPass& a : _allPasses[side]) {
         float* buf = a.buffer.data();

@@ -8,12 +8,28 @@
 
 namespace pd {
 
+namespace {
+
+class SongClipJob : public ClipRenderJob {
+public:
+    explicit SongClipJob(const SynthSong& song) : _job(song) {}
+    bool Run(double seconds) override { return _job.Run(seconds); }
+    std::vector<int16_t> TakeSamples() override { return _job.TakeSamples(); }
+
+private:
+    SongRenderJob _job;
+};
+
+}  // namespace
+
 std::shared_ptr<AudioClip> MakeSynthClip(SynthSong song) {
     const int frames = SongFrameCount(song);
     std::string name = song.name;
     const int rate = song.sampleRate, channels = song.channels;
-    return AudioClip::Deferred(std::move(name), rate, channels, frames,
-                               [song = std::move(song)] { return RenderSong(song); });
+    return AudioClip::DeferredInSlices(std::move(name), rate, channels, frames,
+                                       [song = std::move(song)]() -> std::unique_ptr<ClipRenderJob> {
+                                           return std::make_unique<SongClipJob>(song);
+                                       });
 }
 
 std::shared_ptr<AudioClip> LoadSynthClip(const std::string& path, std::string* error) {

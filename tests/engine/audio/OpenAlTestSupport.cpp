@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace pd::testing {
 
 void UseOpenAlDriver(const std::string& drivers, const std::string& config) {
-    const std::string path = ::testing::TempDir() + "pd_alsoft_" + drivers + ".conf";
+    // One file per process: parallel test processes must not rewrite each other's.
+    const std::string path =
+        ::testing::TempDir() + "pd_alsoft_" + drivers + "_" + std::to_string(::getpid()) + ".conf";
     std::ofstream(path) << "[general]\ndrivers = " << drivers << "\n" << config;
     setenv("ALSOFT_CONF", path.c_str(), 1);
     setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -47,7 +48,7 @@ double Onset(const AudioClip& rec, int threshold) {
 }
 
 TEST(OpenAlWaveRecordingTest, OneShotsOverlapAtTheirVolumesAndMutedOrStoppedVoicesAreSilent) {
-    const std::string wav = ::testing::TempDir() + "pd_openal_mix.wav";
+    const std::string wav = ::testing::TempDir() + "pd_openal_mix_" + std::to_string(::getpid()) + ".wav";
     std::remove(wav.c_str());
     testing::UseOpenAlDriver("wave", "sample-type = int16\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = " +
                                          wav + "\n");
@@ -79,6 +80,7 @@ TEST(OpenAlWaveRecordingTest, OneShotsOverlapAtTheirVolumesAndMutedOrStoppedVoic
 
     std::string error;
     auto rec = AudioClip::LoadWav(wav, &error);
+    std::remove(wav.c_str());
     ASSERT_TRUE(rec) << error;
     const double t0 = Onset(*rec, 300);  // where A begins, after the device's latency
     ASSERT_GE(t0, 0) << "the recording is silent";

@@ -120,6 +120,27 @@ TEST(SynthClipTest, ALoopFoldsItsTailOntoItsStartSoTheSeamIsSmooth) {
     EXPECT_LT(seam, 1500) << "no click where the loop wraps";
 }
 
+TEST(SynthClipTest, RenderingInSlicesGivesTheSameSamples) {
+    SynthSong song = ToneSong({{0, 1, 60, 1}, {0, 1, 64, 1}, {1, 2, 67, 0.8f}, {3, 1, 72, 0.6f}}, 0.3f);
+    song.loop = true;
+    song.tail = 1;
+    song.master.reverbLevel = 0.3f;
+    song.master.delayLevel = 0.3f;
+    SongRenderJob job(song);
+    int slices = 1;
+    while (!job.Run(0)) ++slices;
+    EXPECT_GT(slices, 20) << "a zero budget still advances one slice at a time";
+    EXPECT_EQ(job.TakeSamples(), RenderSong(song));
+
+    auto clip = MakeSynthClip(song);
+    EXPECT_FALSE(clip->RenderFor(0));
+    EXPECT_FALSE(clip->isRendered());
+    while (!clip->RenderFor(0.0005)) {
+    }
+    EXPECT_TRUE(clip->isRendered());
+    EXPECT_EQ(clip->samples(), RenderSong(song));
+}
+
 TEST(SynthClipTest, LoadSynthClipReadsTheFileWithoutRendering) {
     const std::string path = ::testing::TempDir() + "pd_beep.json";
     std::ofstream(path) << R"({"tempo": 120, "tail": 0.5,
