@@ -85,20 +85,27 @@ TEST(OpenAlWaveRecordingTest, OneShotsOverlapAtTheirVolumesAndMutedOrStoppedVoic
     const double t0 = Onset(*rec, 300);  // where A begins, after the device's latency
     ASSERT_GE(t0, 0) << "the recording is silent";
     const double window = 0.08;
-    auto level = [&](double at, double hz) { return ToneLevel(*rec, t0 + at, window, hz); };
-
+    auto level = [&](double at, double hz) { return ToneLevel(*rec, at, window, hz); };
     // Levels relative to A alone: the device pans mono sources with its own gains.
-    const double a = level(0.05, 440);
+    const double a = level(t0 + 0.05, 440);
     ASSERT_GT(a, 0.1) << "A is heard";
-    EXPECT_LT(level(0.05, 660), 0.05 * a);
-    EXPECT_NEAR(level(0.35, 440), a, 0.15 * a) << "A goes on while B plays";
-    EXPECT_NEAR(level(0.35, 660), 0.5 * a, 0.1 * a) << "B at half volume, at the same time";
-    EXPECT_LT(level(0.68, 440), 0.05 * a) << "A has ended";
-    EXPECT_NEAR(level(0.68, 660), 0.5 * a, 0.1 * a);
-    for (double at : {0.05, 0.35, 0.68}) EXPECT_LT(level(at, 880), 0.02 * a) << "the muted source at " << at;
-    EXPECT_NEAR(level(1.1, 1500), a, 0.2 * a) << "the loop sounds past its 0.1 s clip";
-    EXPECT_NEAR(level(1.25, 1500), a, 0.2 * a);
-    EXPECT_LT(level(1.55, 1500), 0.05 * a) << "stopped";
+    EXPECT_LT(level(t0 + 0.05, 660), 0.05 * a);
+    // B starts when the frame loop got there (about 0.2 s later): find it.
+    double tB = -1;
+    for (double at = t0; at < t0 + 1 && tB < 0; at += 0.005)
+        if (ToneLevel(*rec, at, 0.01, 660) > 0.2 * a) tB = at;
+    ASSERT_GT(tB, t0 + 0.1) << "B is heard, after A";
+    ASSERT_LT(tB, t0 + 0.4) << "B started late; the machine was too busy for this timing";
+
+    EXPECT_NEAR(level(tB + 0.05, 440), a, 0.15 * a) << "A goes on while B plays";
+    EXPECT_NEAR(level(tB + 0.05, 660), 0.5 * a, 0.1 * a) << "B at half volume, at the same time";
+    EXPECT_LT(level(t0 + 0.65, 440), 0.05 * a) << "A has ended";
+    EXPECT_NEAR(level(tB + 0.45, 660), 0.5 * a, 0.1 * a) << "B plays on to its end";
+    for (double at : {t0 + 0.05, tB + 0.05, tB + 0.45})
+        EXPECT_LT(level(at, 880), 0.02 * a) << "the muted source at " << at - t0 << " s";
+    EXPECT_NEAR(level(t0 + 1.1, 1500), a, 0.2 * a) << "the loop sounds past its 0.1 s clip";
+    EXPECT_NEAR(level(t0 + 1.25, 1500), a, 0.2 * a);
+    EXPECT_LT(level(t0 + 1.55, 1500), 0.05 * a) << "stopped";
 }
 
 }  // namespace
