@@ -33,15 +33,14 @@ std::string ContentDir() {
     return dir && *dir ? dir : PD_SOURCE_CONTENT_DIR;
 }
 
-/// Largest change from one sample to the next within one channel, over
-/// frames [from, to).
-int LargestStep(const std::vector<int16_t>& pcm, int channels, int from, int to) {
-    int step = 0;
-    for (int i = from + 1; i < to; ++i)
-        for (int c = 0; c < channels; ++c)
-            step = std::max(step, std::abs(pcm[static_cast<size_t>(i * channels + c)] -
-                                           pcm[static_cast<size_t>((i - 1) * channels + c)]));
-    return step;
+/// Changes from one sample to the next within each channel, sorted.
+std::vector<int> SortedSteps(const std::vector<int16_t>& pcm, int channels) {
+    std::vector<int> steps;
+    const size_t ch = static_cast<size_t>(channels);
+    steps.reserve(pcm.size());
+    for (size_t i = ch; i < pcm.size(); ++i) steps.push_back(std::abs(pcm[i] - pcm[i - ch]));
+    std::sort(steps.begin(), steps.end());
+    return steps;
 }
 
 TEST(AudioContentTest, EveryClipFitsItsRoleIsHeardAndDoesNotClip) {
@@ -73,7 +72,11 @@ TEST(AudioContentTest, EveryClipFitsItsRoleIsHeardAndDoesNotClip) {
             for (int c = 0; c < ch; ++c)
                 seam = std::max(seam, std::abs(pcm[static_cast<size_t>(c)] -
                                                pcm[static_cast<size_t>((frames - 1) * ch + c)]));
-            EXPECT_LE(seam, LargestStep(pcm, ch, 0, frames)) << "the step across the loop seam";
+            const std::vector<int> steps = SortedSteps(pcm, ch);
+            EXPECT_LE(seam, steps.back()) << "the step across the loop seam";
+            // Drum hits make large steps anywhere; a click at the seam would
+            // stand out among the ordinary ones.
+            EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << "the seam is an ordinary step, not a click";
         } else {
             EXPECT_LT(std::abs(pcm[pcm.size() - 1]), 64) << "a one-shot ends in silence, not with a click";
         }
