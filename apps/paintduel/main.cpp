@@ -9,6 +9,7 @@
 #include "apps/paintduel/CommandLine.h"
 #include "apps/paintduel/DesktopRunner.h"
 #include "apps/paintduel/HeadlessRunner.h"
+#include "apps/paintduel/OffscreenScreenshots.h"
 
 int main(int argc, char** argv) {
     const pd::CommandLine::Result parsed = pd::CommandLine::Parse(argc, argv);
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
         if (!parsed.options.headless)
             if (std::optional<int> code = pd::RunDesktop(parsed.options)) return *code;
         pd::HeadlessRunner runner(parsed.options);
+        // Made lazily: a run without screenshots never creates a GL context.
+        pd::OffscreenScreenshots screenshots(parsed.options.contentDir);
+        runner.SetScreenshotHook([&screenshots](const std::string& path) { return screenshots.Save(path); });
         return runner.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paintduel: unexpected error: %s\n", e.what());
