@@ -36,6 +36,7 @@ namespace pd {
 
 struct ScriptCommand {
     enum class Type {
+        DeltaTime,
         Wait,
         Frames,
         Down,
@@ -56,7 +57,7 @@ struct ScriptCommand {
     int line = 0;                 ///< 1-based line of the command in its file
     Vec2 from{};                  ///< down, move, tap: the position; drag: the start
     Vec2 to{};                    ///< drag: the end
-    double seconds = 0;           ///< wait, drag: the duration in seconds (>= 0)
+    double seconds = 0;           ///< wait, drag: the duration in seconds (>= 0); dt: the delta time
     long frames = 0;              ///< frames: the number of frames (>= 0)
     KeyCode key = KeyCode::None;  ///< key
     std::string name;             ///< click: the object name; pref: the key; screenshot: the file

@@ -10,13 +10,18 @@
 
 namespace pd {
 
+namespace {
+constexpr int kScreenshotSamples = 4;
+}  // namespace
+
 OffscreenScreenshots::~OffscreenScreenshots() = default;
 
 bool OffscreenScreenshots::Save(const std::string& path) {
     if (_unavailable) return false;
     if (!_offscreen) {
         std::string why;
-        _offscreen = OffscreenRenderer::Create(&why);
+        // Screenshots are single frames: always anti-aliased, whatever the driver.
+        _offscreen = OffscreenRenderer::Create(&why, kScreenshotSamples);
         if (!_offscreen) {
             _unavailable = true;
             Log::Warning("screenshot " + path + ": no offscreen renderer (" + why + "); no screenshots in this run");

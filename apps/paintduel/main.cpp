@@ -1,5 +1,5 @@
 // paintduel: the game's executable. Parses the command line, then runs the
-// game in a window where this build has one, else headless.
+// game in a window, or headless with --headless.
 
 #include <cstdio>
 #include <exception>
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     try {
-        if (!parsed.options.headless)
-            if (std::optional<int> code = pd::RunDesktop(parsed.options)) return *code;
+        if (!parsed.options.headless) return pd::RunDesktop(parsed.options);
         pd::HeadlessRunner runner(parsed.options);
         // Made lazily: a run without screenshots never creates a GL context.
         pd::OffscreenScreenshots screenshots(parsed.options.contentDir);

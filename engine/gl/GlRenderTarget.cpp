@@ -66,4 +66,11 @@ void GlRenderTarget::ReadPixels(std::vector<uint8_t>& out) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderTarget::BlitToWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace pd

@@ -25,6 +25,8 @@ public:
     /// Resolves the samples and reads the frame: RGBA8, bottom row first,
     /// 4 × width × height bytes.
     void ReadPixels(std::vector<uint8_t>& out) const;
+    /// Resolves the samples into the window's framebuffer (same size).
+    void BlitToWindow() const;
 
     int width() const { return _width; }
     int height() const { return _height; }

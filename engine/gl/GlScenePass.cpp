@@ -31,6 +31,11 @@ constexpr float kAmbientScale = 1.0f;
 constexpr float kKeyScale = 0.68f;
 // World units from the camera that the shadow map covers.
 constexpr float kShadowDistance = 6.0f;
+// Surfaces larger than this (world units, bounding-box diagonal) are the
+// room's backdrop: drawn after everything else, and left out of the shadow
+// map (they receive shadows; nothing they could shade is in view, and their
+// depth would cost the whole map's area every frame).
+constexpr float kBackdropExtent = 3.0f;
 // Frames a skinned-mesh bake is kept after its renderer was last drawn.
 constexpr long kSkinMaxAge = 2;
 
@@ -127,6 +132,9 @@ void GlScenePass::Collect(const GameObject& object, long frame, GlMeshCache& mes
             if (!r->mesh || r->mesh->indices.empty()) continue;
             Surface s{r, nullptr, false, object.transform().localToWorldMatrix()};
             s.mesh = MeshOf(*r, s.ownedMesh, frame);
+            s.centre = s.model.MultiplyPoint((s.mesh->boundsMin + s.mesh->boundsMax) * 0.5f);
+            s.extent = s.model.MultiplyVector(s.mesh->boundsMax - s.mesh->boundsMin).Length();
+            s.backdrop = s.extent > kBackdropExtent;
             _opaque.push_back(s);
         } else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
             if (p->particleCount() > 0) _particleSystems.push_back(p);
@@ -161,26 +169,29 @@ GlScenePass::Lighting GlScenePass::LightingOf(const Light* light) const {
 
 bool GlScenePass::FitShadow(const Camera& camera, const Lighting& lighting, Mat4& lightViewProj,
                             float& texelWorld) const {
-    Bounds world;
+    Bounds world, casters;
     for (const Surface& s : _opaque) {
         const Mesh& m = *s.mesh;
         if (m.boundsMin == m.boundsMax) continue;
-        for (int i = 0; i < 8; ++i)
-            world.Add(s.model.MultiplyPoint({(i & 1) ? m.boundsMax.x : m.boundsMin.x,
-                                             (i & 2) ? m.boundsMax.y : m.boundsMin.y,
-                                             (i & 4) ? m.boundsMax.z : m.boundsMin.z}));
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner = s.model.MultiplyPoint({(i & 1) ? m.boundsMax.x : m.boundsMin.x,
+                                                       (i & 2) ? m.boundsMax.y : m.boundsMin.y,
+                                                       (i & 4) ? m.boundsMax.z : m.boundsMin.z});
+            world.Add(corner);
+            if (!s.backdrop) casters.Add(corner);
+        }
     }
-    if (world.empty()) return false;
-    // The map covers what the camera sees up to kShadowDistance (clipped to
-    // the scene), so its texels are spent where they show.
+    if (casters.empty()) return false;
+    // The map covers the casters within what the camera sees up to
+    // kShadowDistance, so its texels are spent where shadows show.
     Bounds seen;
     const float far = std::min(camera.farClipPlane, kShadowDistance);
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     for (int i = 0; i < 8; ++i) {
         const Vec3 p = camera.ScreenToWorldPoint({(i & 1) ? w : 0.0f, (i & 2) ? h : 0.0f,
                                                   (i & 4) ? far : camera.nearClipPlane});
-        seen.Add({std::clamp(p.x, world.min.x, world.max.x), std::clamp(p.y, world.min.y, world.max.y),
-                  std::clamp(p.z, world.min.z, world.max.z)});
+        seen.Add({std::clamp(p.x, casters.min.x, casters.max.x), std::clamp(p.y, casters.min.y, casters.max.y),
+                  std::clamp(p.z, casters.min.z, casters.max.z)});
     }
     // The light looks along its direction from the middle of what is seen.
     const Vec3 centre = (seen.min + seen.max) * 0.5f;
@@ -201,7 +212,8 @@ bool GlScenePass::FitShadow(const Camera& camera, const Lighting& lighting, Mat4
     for (int i = 0; i < 8; ++i) {
         area.Add(view.MultiplyPoint({(i & 1) ? seen.max.x : seen.min.x, (i & 2) ? seen.max.y : seen.min.y,
                                      (i & 4) ? seen.max.z : seen.min.z}));
-        // Casters outside the seen area still throw shadows into it.
+        // Depth spans every surface, so receivers behind the casters (the
+        // floor) still fall inside the map's range.
         depth.Add(view.MultiplyPoint({(i & 1) ? world.max.x : world.min.x, (i & 2) ? world.max.y : world.min.y,
                                       (i & 4) ? world.max.z : world.min.z}));
     }
@@ -220,6 +232,7 @@ void GlScenePass::DrawShadowMap(GlFrame& frame, const Mat4& lightViewProj) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     for (const Surface& s : _opaque) {
+        if (s.backdrop) continue;
         const GlMeshCache::Entry& e =
             s.ownedMesh ? frame.meshes.GetOwned(*s.mesh, frame.frame) : frame.meshes.Get(s.renderer->mesh, frame.frame);
         SetMat4(_uDepthModel, s.model);
@@ -383,15 +396,17 @@ void GlScenePass::Draw(const Scene& scene, GlFrame& frame) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadow.texture());
 
+    // Nearest first, the room's large surfaces (floor, walls) last: the depth
+    // test then rejects what lies behind before it is shaded.
+    for (Surface& s : _opaque) s.viewDepth = view.MultiplyPoint(s.centre).z - (s.backdrop ? 1000.0f : 0.0f);
+    std::stable_sort(_opaque.begin(), _opaque.end(),
+                     [](const Surface& a, const Surface& b) { return a.viewDepth > b.viewDepth; });
     for (Surface& s : _opaque) {
         DrawSurface(frame, s, false);
         bool anyTransparent = false;
         for (const auto& m : s.renderer->materials)
             anyTransparent = anyTransparent || (m && m->shading == Material::Shading::Transparent);
-        if (anyTransparent) {
-            s.viewDepth = view.MultiplyPoint({s.model.m[3][0], s.model.m[3][1], s.model.m[3][2]}).z;
-            _transparent.push_back(s);
-        }
+        if (anyTransparent) _transparent.push_back(s);
     }
     if (!_transparent.empty()) {
         // Farthest first (view space looks down −z: the most negative z).

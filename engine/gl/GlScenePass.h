@@ -27,7 +27,7 @@ class TextLabel;
 class GlScenePass {
 public:
     /// Shadow map texels on a side.
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
 
     GlScenePass() = default;
     ~GlScenePass();
@@ -47,7 +47,10 @@ private:
         const Mesh* mesh;        // the mesh to draw (a bake for skinned renderers)
         bool ownedMesh;          // mesh is a bake owned by _skins
         Mat4 model;
-        float viewDepth = 0;     // for sorting transparent surfaces
+        Vec3 centre{};           // world bounds: centre and diagonal
+        float extent = 0;
+        bool backdrop = false;   // the room itself (floor, walls): drawn last, casts no shadow
+        float viewDepth = 0;     // for sorting
     };
     struct Skin {
         Mesh baked;

@@ -55,12 +55,8 @@ out vec4 o_color;
 float Shadow() {
     vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float s = 0.0;
-    s += texture(u_shadowMap, vec3(p.xy + vec2(-0.75, -0.75) * u_shadowTexel, p.z));
-    s += texture(u_shadowMap, vec3(p.xy + vec2(0.75, -0.75) * u_shadowTexel, p.z));
-    s += texture(u_shadowMap, vec3(p.xy + vec2(-0.75, 0.75) * u_shadowTexel, p.z));
-    s += texture(u_shadowMap, vec3(p.xy + vec2(0.75, 0.75) * u_shadowTexel, p.z));
-    return s * 0.25;
+    // One hardware-filtered tap blends the four nearest comparisons.
+    return texture(u_shadowMap, p);
 }
 
 void main() {
@@ -73,7 +69,8 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 l = -u_lightDir;
     float ndl = dot(n, l);
-    float shadow = mix(1.0, Shadow(), u_shadowStrength);
+    // Faces turned away from the light are dark anyway: no shadow lookup.
+    float shadow = ndl > -0.25 ? mix(1.0, Shadow(), u_shadowStrength) : 1.0;
     // Wrapped diffuse: the terminator is soft, faces just past it stay warm.
     float diffuse = clamp((ndl + 0.25) / 1.25, 0.0, 1.0) * shadow;
     vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);

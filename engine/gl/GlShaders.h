@@ -3,7 +3,7 @@
 //
 //   Surface  meshes: vertex colour × material colour × main texture; lit
 //            surfaces get a wrapped key light with a soft shadow (shadow
-//            map, 2 × 2 hardware-filtered taps), a sky/ground ambient term, a
+//            map, one hardware-filtered tap), a sky/ground ambient term, a
 //            gloss highlight by smoothness and a faint rim
 //   Depth    the shadow map's depth pass
 //   Overlay  everything flat: UI rounded rectangles with anti-aliased edges

@@ -1,12 +1,15 @@
 #include "engine/gl/OffscreenRenderer.h"
 
+#include "engine/gl/GlCapabilities.h"
+
 namespace pd {
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(std::string* error) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(std::string* error, int samples) {
     auto context = EglOffscreenContext::Create(error);
     if (!context) return nullptr;
     std::unique_ptr<OffscreenRenderer> r(new OffscreenRenderer());
     r->_context = std::move(context);
+    r->_samplesWanted = samples < 0 ? PreferredSamples() : samples;
     r->_renderer = std::make_unique<GlRenderer>();
     if (!r->_renderer->ok()) {
         if (error) *error = "the renderer's shaders do not build on " + r->_context->description();
@@ -22,7 +25,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 bool OffscreenRenderer::Render(const Scene& scene, int width, int height) {
-    if (!_target.Resize(width, height, kSamples)) return false;
+    if (!_target.Resize(width, height, _samplesWanted)) return false;
     _target.Bind();
     _renderer->Render(scene, width, height);
     return true;

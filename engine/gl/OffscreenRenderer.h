@@ -20,11 +20,10 @@ namespace pd {
 
 class OffscreenRenderer {
 public:
-    /// Multisampling asked for (the driver may give less).
-    static constexpr int kSamples = 4;
-
     /// nullptr when no context can be made; `*error` says why in one line.
-    static std::unique_ptr<OffscreenRenderer> Create(std::string* error);
+    /// `samples`: multisampling asked for (the driver may give less);
+    /// −1 takes PreferredSamples() of the driver.
+    static std::unique_ptr<OffscreenRenderer> Create(std::string* error, int samples = -1);
     ~OffscreenRenderer();
 
     /// Draws one frame of width × height pixels. False when the framebuffer
@@ -46,6 +45,7 @@ private:
     std::unique_ptr<EglOffscreenContext> _context;
     std::unique_ptr<GlRenderer> _renderer;
     GlRenderTarget _target;
+    int _samplesWanted = 0;
 };
 
 }  // namespace pd
