@@ -140,6 +140,9 @@ private:
         // The engine's reset at start-up cleared the hooks; the window's go in now.
         Application::SetOpenURLHook([](const std::string& url) { OpenInBrowser(url); });
         Application::SetTargetFrameRate(60);
+        Log::Info("paintduel: window " + std::to_string(_window.framebufferWidth()) + "x" +
+                  std::to_string(_window.framebufferHeight()) + ", " + _window.description() + ", " +
+                  std::to_string(_samples) + "x multisampling");
         if (Engine* engine = Engine::Current(); engine && !engine->inputSource()) engine->SetInputSource(&_live);
         if (_recorder) {
             _recorder->WriteHeader(_runner.seed(), _window.framebufferWidth(), _window.framebufferHeight(),
@@ -225,8 +228,6 @@ int RunDesktop(const RunOptions& given) {
         driver.Draw();
         return driver.SaveFrame(path);
     });
-    Log::Info("paintduel: window " + std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight) +
-              ", " + window->description() + ", " + std::to_string(driver.samples()) + "x multisampling");
     const int code = runner.Run();
     if (recorder) recorder->Close();
     return code;

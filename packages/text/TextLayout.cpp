@@ -8,7 +8,7 @@ namespace pd::text {
 
 namespace {
 constexpr float kBase = static_cast<float>(GlyphAtlas::kBasePixels);
-constexpr int kShrinkSteps = 7;  // 0.9^7 ≈ 0.48: never below about half size
+constexpr int kShrinkSteps = 6;  // 0.9^6 ≈ 0.53: never below about half size
 }  // namespace
 
 TextLayout::TextLayout(std::shared_ptr<FontFace> font, int atlasSize) : _atlas(std::move(font), atlasSize) {}
