@@ -26,9 +26,12 @@ inline std::string ShellQuote(const std::string& s) {
     return q + "'";
 }
 
-/// Runs paintduel with `args`, in `workingDir` when given.
-inline RunResult RunPaintDuel(const std::vector<std::string>& args, const std::string& workingDir = "") {
+/// Runs paintduel with `args`, in `workingDir` when given, behind `prefix`
+/// (such as "env -u DISPLAY") when given.
+inline RunResult RunPaintDuel(const std::vector<std::string>& args, const std::string& workingDir = "",
+                              const std::string& prefix = "") {
     std::string command = workingDir.empty() ? "" : "cd " + ShellQuote(workingDir) + " && ";
+    if (!prefix.empty()) command += prefix + " ";
     command += ShellQuote(PD_PAINTDUEL_EXE);
     for (const auto& a : args) command += " " + ShellQuote(a);
     command += " 2>&1";
