@@ -123,10 +123,10 @@ TEST_F(WindowRunTest, ARecordedWindowedSessionReplaysHeadlessToTheSameTrace) {
     };
     ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'Paint Duel'"), 0) << ReadAll(File("live.log"));
     const std::string window = "$(DISPLAY=:" + number + " xdotool search --onlyvisible --name 'Paint Duel' | head -1)";
-    // The window opens before the game has booted: wait for its first raises.
-    for (int i = 0; i < 200 && ReadAll(File("live.jsonl")).empty(); ++i)
+    // The window opens before the game has booted: wait until the recording
+    // shows frames (it is flushed every 60 frames).
+    for (int i = 0; i < 200 && ReadAll(File("session.txt")).find("\ndt ") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // The start button sits at the bottom middle (y 260 of the 1280 reference
     // from the bottom: 637 from the window's top); then a stroke over the
     // canvas, held long enough to paint; then the back key.
