@@ -143,9 +143,11 @@ void main() {
         float coverage = 1.0 - smoothstep(-0.5 * fall, 0.5 * fall, d);
         o_color = v_color * texture(u_texture, v_uv) * vec4(1.0, 1.0, 1.0, coverage);
     } else if (v_params.z < 1.5) {
+        // The edge sits a little outside the outline (0.465, not 0.5): the
+        // rounded face reads bolder and stays legible at small sizes.
         float d = texture(u_texture, v_uv).a;
         float w = max(fwidth(d) * 0.7, 0.0005) + v_params.y;
-        o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
+        o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.465 - w, 0.465 + w, d));
     } else {
         o_color = v_color * texture(u_texture, v_uv);
     }

@@ -115,8 +115,12 @@ void GlUiPass::AddLabel(GlFrame& frame, const UiTree::Element& e, const Press* p
             frame.overlay.AddQuad(atlas, corners, c, {}, 0, soften, glsl::kModeText);
         }
     };
+    // Light text gets a soft drop shadow, dark text a soft light halo, so
+    // either reads over a busy scene.
     if (Luminance(label->color) > 0.6f)
         addGlyphs({0, -0.05f * _layout.fontSize}, {0.1f, 0.05f, 0.05f, 0.28f * color.a}, 0.08f);
+    else if (Luminance(label->color) < 0.35f)
+        addGlyphs({}, {1.0f, 0.97f, 0.92f, 0.45f * color.a}, 0.16f);
     addGlyphs({}, color, 0);
     if (caret) {
         const float w = std::max(2.0f, _layout.fontSize * 0.06f);

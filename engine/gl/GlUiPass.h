@@ -4,7 +4,8 @@
 // Look: an Image with rounded corners casts a soft shadow below it; a
 // pressed control and everything inside it shrink a little about its centre
 // and its shadow tightens, so the button reads as pushed in. Light label
-// text gets a faint dark shadow so it stays legible on bright colours. The
+// text gets a faint dark shadow, dark text a faint light halo, so both stay
+// legible over the scene. The
 // focused input field's label shows a blinking caret after its text.
 
 #include <vector>
