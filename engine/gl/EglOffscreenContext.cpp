@@ -83,7 +83,9 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::Create(std::string* er
 EglOffscreenContext::~EglOffscreenContext() {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(_display, _context);
-    eglTerminate(_display);
+    // The display is not terminated: EGL displays are process-wide (the next
+    // context reuses it), and terminating makes Mesa unload its driver with
+    // a little of its memory still held.
 }
 
 bool EglOffscreenContext::MakeCurrent() {

@@ -124,7 +124,7 @@ const Mesh* GlScenePass::MeshOf(const Renderer& r, bool& owned, long frame) {
     return &skin.baked;
 }
 
-void GlScenePass::Collect(const GameObject& object, long frame, GlMeshCache& meshes) {
+void GlScenePass::Collect(const GameObject& object, long frame) {
     if (!object.activeSelf()) return;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
@@ -144,7 +144,7 @@ void GlScenePass::Collect(const GameObject& object, long frame, GlMeshCache& mes
             if (!_light && light->type == Light::Type::Directional) _light = light;
         }
     }
-    for (const auto& child : object.children()) Collect(*child, frame, meshes);
+    for (const auto& child : object.children()) Collect(*child, frame);
 }
 
 // 3. Lighting and the shadow map ---------------------------------------------------
@@ -349,7 +349,7 @@ void GlScenePass::Draw(const Scene& scene, GlFrame& frame) {
     _particleSystems.clear();
     _labels.clear();
     _light = nullptr;
-    for (const auto& root : scene.roots()) Collect(*root, frame.frame, frame.meshes);
+    for (const auto& root : scene.roots()) Collect(*root, frame.frame);
     for (auto it = _skins.begin(); it != _skins.end();) {
         if (frame.frame - it->second.lastUsedFrame > kSkinMaxAge) {
             frame.meshes.Forget(it->second.baked);

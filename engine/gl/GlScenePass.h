@@ -65,7 +65,7 @@ private:
         Vec3 sky{0.5f, 0.5f, 0.55f}, ground{0.4f, 0.38f, 0.35f};
     };
 
-    void Collect(const GameObject& object, long frame, GlMeshCache& meshes);
+    void Collect(const GameObject& object, long frame);
     const Mesh* MeshOf(const Renderer& r, bool& owned, long frame);
     Lighting LightingOf(const Light* light) const;
     bool FitShadow(const Camera& camera, const Lighting& lighting, Mat4& lightViewProj, float& texelWorld) const;

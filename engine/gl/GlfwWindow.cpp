@@ -78,8 +78,10 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const Options& options, std::string
 }
 
 GlfwWindow::~GlfwWindow() {
+    // GLFW itself stays initialised until the process ends (a later Open()
+    // reuses it): terminating it unloads the GL driver, and Mesa's drivers
+    // leave memory behind when unloaded.
     if (_window) glfwDestroyWindow(_window);
-    glfwTerminate();
 }
 
 GlfwWindow* GlfwWindow::From(GLFWwindow* w) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w)); }

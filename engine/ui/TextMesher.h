@@ -1,8 +1,9 @@
 #pragma once
 // What the renderer needs from a text engine: glyph quads for a label and
-// the atlas they sample. The engine draws text but does not shape it; the
-// text package implements this interface and the app hands it to the
-// renderer (RendererSettings / GlRenderer::SetTextMesher).
+// the atlas they sample. The engine draws text but does not lay it out: the
+// text package (packages/text, TextLayout) implements this interface, and
+// the app hands it to the renderer (GlRenderer::SetTextMesher), so the
+// engine never depends on the package.
 //
 // Coordinates: a layout is in the units of the box it was asked for, x to
 // the right and y up (screen pixels for UI labels, the label's local units
