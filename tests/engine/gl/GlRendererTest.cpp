@@ -24,6 +24,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "packages/text/TextLayout.h"
 #include "tests/support/SceneFixture.h"
 
 namespace pd {
@@ -204,6 +206,41 @@ TEST_F(GlRendererTest, APressedButtonIsDrawnPushedIn) {
         << "the pressed button shrinks away from its edge";
     EXPECT_TRUE(Near(At(kW / 2, kH / 2), {0.78f, 0.39f, 0.156f, 1}, 8)) << "and darkens by its pressed tint";
     f.engine().RemoveSystem(&events);
+}
+
+TEST_F(GlRendererTest, LabelsAreDrawnOnTheCanvasAndInTheScene) {
+    const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    auto face = text::FontFace::Load(fontFile, nullptr);
+    if (!face) GTEST_SKIP() << fontFile << " is missing (fonts-dejavu-core)";
+    text::TextLayout layout(face);
+    _offscreen->renderer().SetTextMesher(&layout);
+    auto countNear = [this](const Color& c, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += Near(At(x, y), c, 30);
+        return n;
+    };
+    // A UI label in the top half, a world-space label in the bottom half.
+    GameObject& ui = f.scene().CreateObject("UI");
+    ui.AddComponent<Canvas>();
+    GameObject& box = UiRect(ui, {720, 400});
+    box.transform().SetLocalPosition({0, 300, 0});
+    auto& uiLabel = box.AddComponent<TextLabel>();
+    uiLabel.text = "HH";
+    uiLabel.fontSize = 300;
+    uiLabel.color = {1, 1, 0, 1};
+    auto& worldLabel = f.scene().CreateObject("Sign").AddComponent<TextLabel>();
+    worldLabel.worldSpace = true;
+    worldLabel.transform().SetLocalPosition({0, -0.5f, 2});
+    worldLabel.text = "HH";
+    worldLabel.fontSize = 0.5f;
+    worldLabel.color = {0, 1, 1, 1};
+    Render();
+    EXPECT_GT(countNear({1, 1, 0, 1}, 0, kH / 2, kW, kH), 100) << "the UI label";
+    EXPECT_GT(countNear({0, 1, 1, 1}, 0, 0, kW, kH / 2), 40) << "the world-space label";
+    EXPECT_EQ(countNear({1, 1, 0, 1}, 0, 0, kW, kH / 2), 0) << "each where it belongs";
+    EXPECT_EQ(countNear({0, 1, 1, 1}, 0, kH / 2, kW, kH), 0);
+    _offscreen->renderer().SetTextMesher(nullptr);
 }
 
 }  // namespace
