@@ -139,7 +139,6 @@ private:
         _firstFrame = false;
         // The engine's reset at start-up cleared the hooks; the window's go in now.
         Application::SetOpenURLHook([](const std::string& url) { OpenInBrowser(url); });
-        Application::SetTargetFrameRate(60);
         Log::Info("paintduel: window " + std::to_string(_window.framebufferWidth()) + "x" +
                   std::to_string(_window.framebufferHeight()) + ", " + _window.description() + ", " +
                   std::to_string(_samples) + "x multisampling");
