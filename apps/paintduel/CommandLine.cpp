@@ -45,6 +45,7 @@ constexpr const char* kUsage =
     "  --autoplay N          the built-in player plays N stages\n"
     "  --screen WxH          screen size in pixels (default 720x1280)\n"
     "  --screenshot FILE     write a PNG of the last frame at exit\n"
+    "  --record FILE         windowed runs: write the live input as a script that replays the session\n"
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
@@ -97,6 +98,7 @@ enum class Flag {
     Autoplay,
     Screen,
     Screenshot,
+    Record,
     Help,
 };
 
@@ -123,6 +125,7 @@ constexpr FlagInfo kFlags[] = {
     {"--autoplay", Flag::Autoplay, true},
     {"--screen", Flag::Screen, true},
     {"--screenshot", Flag::Screenshot, true},
+    {"--record", Flag::Record, true},
     {"--help", Flag::Help, false},
     {"-h", Flag::Help, false},
 };
@@ -192,6 +195,7 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
                 return "width and height must be from 1 to 16384, got " + QuotedText(value);
             o.screenWidth = *w;
             o.screenHeight = *h;
+            o.screenGiven = true;
             return {};
         }
         case Flag::Prefs:
@@ -230,6 +234,10 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
         case Flag::Screenshot:
             if (auto why = CheckWritable(value); !why.empty()) return why;
             o.screenshotPath = value;
+            return {};
+        case Flag::Record:
+            if (auto why = CheckWritable(value); !why.empty()) return why;
+            o.recordPath = value;
             return {};
     }
     return {};
@@ -302,6 +310,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (o.autoplayStages && !o.scriptPath.empty())
         return UsageError("--autoplay: cannot be combined with --script (both drive the input)");
+    if (!o.recordPath.empty() && (o.headless || !o.scriptPath.empty() || o.autoplayStages))
+        return UsageError("--record: records the live input of a window; it cannot be combined with "
+                          "--headless, --script or --autoplay");
     if (o.contentDir.empty()) o.contentDir = DefaultContentDir();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "apps/paintduel/StrictNumber.h"
 #include "engine/io/RegularFile.h"
 #include "engine/text/PrintableText.h"
+#include "engine/time/Time.h"
 
 namespace pd {
 
@@ -19,6 +20,7 @@ struct NamedType {
 };
 // pref's three forms share one script name; CommandName picks "pref".
 constexpr NamedType kCommands[] = {
+    {"dt", Type::DeltaTime},
     {"wait", Type::Wait},
     {"frames", Type::Frames},
     {"down", Type::Down},
@@ -112,6 +114,15 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
 
     double v[5] = {};
     switch (c.type) {
+        case Type::DeltaTime: {
+            if (auto e = numbers(1, 1, v); !e.empty()) return e;
+            // Checked as the float the frame loop uses, like --dt.
+            const float dt = static_cast<float>(v[0]);
+            if (!(dt >= RunLimits::kMinDeltaTime) || dt > Time::kMaxDeltaTime)
+                return "dt: must be from 0.0001 to 1/3 second, got " + args[1];
+            c.seconds = v[0];
+            return {};
+        }
         case Type::Wait:
             if (auto e = numbers(1, 1, v); !e.empty()) return e;
             if (v[0] < 0) return "wait: the duration must not be negative, got " + args[1];

@@ -39,6 +39,9 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
     const std::string where = _script.Where(c);
     _step = 0;
     switch (c.type) {
+        case Type::DeltaTime:
+            _dt = static_cast<float>(c.seconds);
+            return false;
         case Type::PrefInt:
             PlayerPrefs::SetInt(c.name, c.intValue);
             return false;
