@@ -373,6 +373,14 @@ void PaintRaster::SetSimd(Simd simd) {
 
 PaintRaster::Simd PaintRaster::simd() { return gSimd; }
 
+const char* PaintRaster::SimdName(Simd simd) {
+    switch (simd) {
+    case Simd::Sse2: return "sse2";
+    case Simd::Avx2: return "avx2";
+    default: return "scalar";
+    }
+}
+
 // --- checksum --------------------------------------------------------------------
 
 uint64_t PaintRaster::Checksum(const uint8_t* bytes, std::size_t size) {

@@ -59,6 +59,9 @@ public:
     /// The per-pixel code paths. Every path gives the same bytes; the choice
     /// exists so tests and benchmarks can hold them to each other.
     enum class Simd { None, Sse2, Avx2 };
+    static constexpr Simd kAllSimd[] = {Simd::None, Simd::Sse2, Simd::Avx2};
+    /// "scalar", "sse2", "avx2".
+    static const char* SimdName(Simd simd);
     /// The best path this machine runs (checked once, at first use).
     static Simd bestSimd();
     /// Picks the path; one the machine lacks falls back to bestSimd().
