@@ -25,11 +25,20 @@ struct Shape {
 struct RowSpan {
     int x0, x1;
     uint32_t q;  // the row's q (dy² / r²), 0 … 65535
+    // The pixels of the span with q <= shape.core, when Job::fillCore is
+    // set; empty (c0 > c1) otherwise. Their weight is 65534, which turns
+    // every pixel, whatever its alpha, into exactly the opaque paint
+    // colour, so a kernel may fill them instead of blending.
+    int c0, c1;
 };
 
 /// Column q values are stored twice in each 32-bit entry (q | q << 16), the
 /// layout a vector lane holding one RGBA pixel wants.
 constexpr uint32_t Twice(uint32_t v16) { return v16 | v16 << 16; }
+
+/// Cores narrower than this many pixels are not measured (kernels blend
+/// them with the rest of the row).
+constexpr int kMinCoreFill = 32;
 
 /// Vector kernels may read the columns of a whole register around a span:
 /// the column buffer holds this many entries before and after the box.
@@ -45,9 +54,11 @@ struct Job {
     int columnsX0;             // box x0 − kColumnPad
     Shape shape;
     uint8_t paint[3];          // the brush colour
+    bool fillCore;             // RowSpan::c0 … c1 are set (full strength, some hardness)
 };
 
-/// The reference path: one pixel at a time, exactly the formulas.
+/// The reference path: one pixel at a time, exactly the formulas (it
+/// ignores the core spans).
 void PaintScalar(const Job& job);
 /// The reference formulas for lanes [first, last] of a vector window
 /// starting at `p` (pixels) and `columns` (its columns); for windows whose

@@ -8,14 +8,18 @@
 // A register holds V::kLanes pixels, one RGBA pixel a 32-bit lane. Each
 // row's span is painted from its left end in blocks of two registers,
 // whose 2 × kLanes weights are computed once in 16-bit lanes and then
-// doubled into each pixel's lane; the rest of the span goes in single
-// registers, "windows", whose weights come from the doubled column values.
-// A window that would pass the buffer's right edge is moved left to end
-// there. Lanes of a window outside the span (or already painted by the
-// window before) get weight 0, which leaves an opaque pixel exactly as it
-// was, so the window simply stores them back. A block or window with a
-// pixel that is not opaque goes through the reference formulas, lane by
-// lane.
+// doubled into each pixel's lane; the rest of the span, fewer than two
+// registers of pixels, goes in one masked block or in single registers
+// ("windows", whose weights come from the doubled column values). A block
+// or window that would pass the buffer's right edge is moved left to end
+// there. Lanes outside the span (or already painted by the block before)
+// get weight 0, which leaves an opaque pixel exactly as it was, so they
+// are simply stored back. A block or window with a pixel that is not
+// opaque goes through the reference formulas, lane by lane.
+//
+// A dab at full strength has a core of weight 65534, which paints every
+// pixel exactly the opaque paint colour (see RowSpan): where a row's core
+// is wide, the soft band either side is blended and the core is filled.
 //
 // The arithmetic is that of DabKernelScalar.cpp, lane for lane: mulhi is
 // MulHi, the saturating adds are the min(…, 65535); colours are split into
@@ -129,25 +133,47 @@ void PaintRows(const Job& job) {
         V::Store(p + 4 * kLanes, Lerp<V>(b, V::DoubleHigh(w), k));
     };
 
+    // Pixels x0 … x1 of a row: blocks from x0, then the rest, fewer than
+    // 2 kLanes pixels, in one masked block or window, moved left to end at
+    // the row's end where it would pass it.
+    auto paintSpan = [&](uint8_t* line, int x0, int x1, uint32_t rowQ16, Reg rowQ) {
+        int x = x0;
+        for (; x + 2 * kLanes - 1 <= x1; x += 2 * kLanes) paintBlock(line, x, 0, 2 * kLanes - 1, rowQ16, rowQ);
+        const int rest = x1 - x + 1;
+        if (rest > kLanes && width >= 2 * kLanes) {
+            const int start = x + 2 * kLanes <= width ? x : width - 2 * kLanes;
+            paintBlock(line, start, x - start, x1 - start, rowQ16, rowQ);
+            return;
+        }
+        for (; x <= x1; x += kLanes) {
+            const int start = x + kLanes <= width ? x : width - kLanes;
+            const int last = x1 - start < kLanes - 1 ? x1 - start : kLanes - 1;
+            paintWindow(line, start, x - start, last, rowQ16, rowQ);
+        }
+    };
+    // The core's opaque paint colour.
+    const Reg fill = V::Set1(uint32_t{job.paint[0]} | uint32_t{job.paint[1]} << 8 | uint32_t{job.paint[2]} << 16 | 0xFF000000u);
+    // Shorter cores are blended with the rest: two spans and a fill cost
+    // more than they save.
+    constexpr int kMinFill = 4 * kLanes > kMinCoreFill ? 4 * kLanes : kMinCoreFill;
+
     for (int y = job.y0; y <= job.y1; ++y) {
         const RowSpan row = job.rows[y - job.y0];
         uint8_t* const line = pixels + static_cast<std::size_t>(y) * stride;
         const Reg rowQ = V::Set1(Twice(row.q));
-        int x = row.x0;
-        for (; x + 2 * kLanes - 1 <= row.x1; x += 2 * kLanes) paintBlock(line, x, 0, 2 * kLanes - 1, row.q, rowQ);
-        // The rest, fewer than 2 kLanes pixels, in one masked block or window,
-        // moved left to end at the row's end where it would pass it.
-        const int rest = row.x1 - x + 1;
-        if (rest > kLanes && width >= 2 * kLanes) {
-            const int start = x + 2 * kLanes <= width ? x : width - 2 * kLanes;
-            paintBlock(line, start, x - start, row.x1 - start, row.q, rowQ);
+        if (row.c1 - row.c0 + 1 < kMinFill) {
+            paintSpan(line, row.x0, row.x1, row.q, rowQ);
             continue;
         }
-        for (; x <= row.x1; x += kLanes) {
-            const int start = x + kLanes <= width ? x : width - kLanes;
-            const int last = row.x1 - start < kLanes - 1 ? row.x1 - start : kLanes - 1;
-            paintWindow(line, start, x - start, last, row.q, rowQ);
-        }
+        // The soft band either side, then the core. The band's windows may
+        // reach into the core and store it back; the fill comes last, so
+        // no load waits on its stores.
+        paintSpan(line, row.x0, row.c0 - 1, row.q, rowQ);
+        paintSpan(line, row.c1 + 1, row.x1, row.q, rowQ);
+        uint8_t* const core = line + static_cast<std::size_t>(row.c0) * 4;
+        const int n = row.c1 - row.c0 + 1;
+        for (int i = 0; i + kLanes <= n; i += kLanes) V::Store(core + 4 * i, fill);
+        V::Store(core + 4 * (n - kLanes), fill);  // the tail, overlapping
     }
 }
 

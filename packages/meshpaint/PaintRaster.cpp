@@ -28,6 +28,16 @@ static_assert(kSub == 1 << 8, "FloorSub and CeilSub shift by 8");
 // stays below 2^41.
 int64_t ISqrt(int64_t n) { return static_cast<int64_t>(std::sqrt(static_cast<double>(n))); }
 
+// floor(sqrt(a / b)) for a >= 0, b > 0 whose root is below 2^21, without an
+// integer division: the floating-point estimate is off by at most one and
+// c² × b <= a, exact in integers, settles it.
+int64_t ISqrtOfQuotient(int64_t a, int64_t b) {
+    int64_t c = static_cast<int64_t>(std::sqrt(static_cast<double>(a) / static_cast<double>(b)));
+    if (c * c * b > a) --c;
+    if ((c + 1) * (c + 1) * b <= a) ++c;
+    return c;
+}
+
 // floor(a / kSub) and ceil(a / kSub); >> of a negative number is floor
 // division by a power of two.
 int64_t FloorSub(int64_t a) { return a >> 8; }
@@ -114,18 +124,15 @@ void PaintRaster::Bind(uint8_t* pixels, int width, int height) {
     _rows.assign(static_cast<std::size_t>(_height), {});
 }
 
-RectInt PaintRaster::Stamp(float cx, float cy, const PaintBrush& brush) {
-    if (!_pixels || !(brush.radius > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy)) return {};
-    const float r = std::clamp(brush.radius, kMinRadius, kMaxRadius);
-    if (cx + r <= 0.0f || cy + r <= 0.0f || cx - r >= static_cast<float>(_width) ||
-        cy - r >= static_cast<float>(_height))
-        return {};
-
-    dab::Job job{};
-    dab::Shape& shape = job.shape;
+const PaintRaster::BrushShape& PaintRaster::ShapeOf(const PaintBrush& brush, float r) {
+    BrushShape& b = _brushShape;
+    if (brush.radius == b.radius && brush.hardness == b.hardness && brush.opacity == b.opacity &&
+        brush.color.a == b.alpha)
+        return b;
+    b = {brush.radius, brush.hardness, brush.opacity, brush.color.a};
+    dab::Shape& shape = b.shape;
     shape.strength = static_cast<uint32_t>(
         RoundHalfAway(Clamp01OrZero(brush.opacity) * static_cast<float>(brush.color.a) * (65535.0f / 255.0f)));
-    if (shape.strength == 0) return {};
     // The soft band stays about a pixel wide so a hard dab keeps a smooth rim.
     float hardness = Clamp01OrZero(brush.hardness);
     hardness = std::min(hardness, r > 1.0f ? 1.0f - 1.0f / r : 0.0f);
@@ -134,15 +141,37 @@ RectInt PaintRaster::Stamp(float cx, float cy, const PaintBrush& brush) {
     const uint64_t perBand = (uint64_t{1} << 32) / (65536 - shape.core);
     while ((perBand >> shape.bandShift) > 65535) ++shape.bandShift;
     shape.bandMul = static_cast<uint32_t>(perBand >> shape.bandShift);
+    // At full strength the core (q <= core) has weight 65534 (see
+    // dab::RowSpan); it is measured only when wide enough for a kernel to
+    // fill.
+    b.fillCore = shape.strength == 65535 && 2.0f * hardness * r >= static_cast<float>(dab::kMinCoreFill);
+
+    b.r2F = RoundHalfAway(static_cast<double>(r) * static_cast<double>(r) * kSub * kSub);
+    // d² ≤ r² keeps d² × scale ≤ 2^54.
+    b.scale = (int64_t{1} << 54) / b.r2F;
+    b.reachF = ISqrt(b.r2F);
+    return b;
+}
+
+RectInt PaintRaster::Stamp(float cx, float cy, const PaintBrush& brush) {
+    if (!_pixels || !(brush.radius > 0.0f) || !std::isfinite(cx) || !std::isfinite(cy)) return {};
+    const float r = std::clamp(brush.radius, kMinRadius, kMaxRadius);
+    if (cx + r <= 0.0f || cy + r <= 0.0f || cx - r >= static_cast<float>(_width) ||
+        cy - r >= static_cast<float>(_height))
+        return {};
+    const BrushShape& size = ShapeOf(brush, r);
+    if (size.shape.strength == 0) return {};
+    dab::Job job{};
+    job.shape = size.shape;
+    job.fillCore = size.fillCore;
+    const dab::Shape& shape = job.shape;
+    const int64_t r2F = size.r2F, scale = size.scale, reachF = size.reachF;
 
     // Fixed point; after the cull the centre is within kMaxRadius of the buffer.
     const int64_t cxF = RoundHalfAway(static_cast<double>(cx) * kSub);
     const int64_t cyF = RoundHalfAway(static_cast<double>(cy) * kSub);
-    const int64_t r2F = RoundHalfAway(static_cast<double>(r) * static_cast<double>(r) * kSub * kSub);
-    // q = d² × scale >> 38 (16 fractional bits); d² ≤ r² keeps d² × scale ≤ 2^54.
-    const int64_t scale = (int64_t{1} << 54) / r2F;
+    // q = d² × scale >> 38 (16 fractional bits).
     auto q16 = [scale](int64_t d2) { return static_cast<uint32_t>(std::min<int64_t>((d2 * scale) >> 38, 65535)); };
-    const int64_t reachF = ISqrt(r2F);
 
     // Pixel i is inside when |i·kSub + kHalfPixel − c| ≤ reach.
     const int y0 = static_cast<int>(std::max<int64_t>(CeilSub(cyF - reachF - kHalfPixel), 0));
@@ -161,11 +190,12 @@ RectInt PaintRaster::Stamp(float cx, float cy, const PaintBrush& brush) {
     }
 
     // Each row's span; the rows that paint nothing at the top and bottom
-    // of the box are dropped.
+    // of the box are dropped. The core's span in a row is where a column's
+    // q is at most core − the row's q.
     int touchedX0 = _width, touchedX1 = -1, touchedY0 = _height, touchedY1 = -1;
     for (int y = y0; y <= y1; ++y) {
         dab::RowSpan& span = _rows[static_cast<std::size_t>(y - y0)];
-        span = {1, 0, 0};
+        span = {1, 0, 0, 1, 0};
         const int64_t dyF = int64_t{y} * kSub + kHalfPixel - cyF;
         const int64_t rest = r2F - dyF * dyF;
         if (rest < 0) continue;
@@ -173,7 +203,14 @@ RectInt PaintRaster::Stamp(float cx, float cy, const PaintBrush& brush) {
         const int x0 = static_cast<int>(std::max<int64_t>(CeilSub(cxF - halfF - kHalfPixel), 0));
         const int x1 = static_cast<int>(std::min<int64_t>(FloorSub(cxF + halfF - kHalfPixel), _width - 1));
         if (x0 > x1) continue;
-        span = {x0, x1, q16(dyF * dyF)};
+        span = {x0, x1, q16(dyF * dyF), 1, 0};
+        if (job.fillCore && span.q <= shape.core) {
+            // q16(dx²) <= T exactly when dx² × scale < (T + 1) × 2^38.
+            const int64_t most = ((int64_t{shape.core - span.q} + 1) << 38) - 1;
+            const int64_t coreF = ISqrtOfQuotient(most, scale);
+            span.c0 = static_cast<int>(std::max<int64_t>(CeilSub(cxF - coreF - kHalfPixel), x0));
+            span.c1 = static_cast<int>(std::min<int64_t>(FloorSub(cxF + coreF - kHalfPixel), x1));
+        }
         touchedX0 = std::min(touchedX0, x0);
         touchedX1 = std::max(touchedX1, x1);
         touchedY0 = std::min(touchedY0, y);

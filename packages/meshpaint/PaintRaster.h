@@ -79,6 +79,20 @@ public:
     static uint64_t Checksum(const uint8_t* bytes, std::size_t size);
 
 private:
+    // What a brush's radius, hardness and strength make of a dab, kept for
+    // the next dab with the same brush (every dab of a stroke).
+    struct BrushShape {
+        float radius = -1, hardness = 0, opacity = 0;  // the brush it is for
+        uint8_t alpha = 0;
+        dab::Shape shape{};
+        int64_t r2F = 0;     // r² in the fixed point of positions
+        int64_t scale = 0;   // d² × scale >> 38 is q
+        int64_t reachF = 0;  // r in that fixed point, rounded down
+        bool fillCore = false;
+    };
+    const BrushShape& ShapeOf(const PaintBrush& brush, float r);
+
+    BrushShape _brushShape;
     uint8_t* _pixels = nullptr;
     int _width = 0, _height = 0;
     // dab::Twice(dx² / r²) of each column of the current dab's box, with
