@@ -40,8 +40,10 @@ constexpr uint32_t Twice(uint32_t v16) { return v16 | v16 << 16; }
 /// them with the rest of the row).
 constexpr int kMinCoreFill = 32;
 
-/// Vector kernels may read the columns of a whole register around a span:
-/// the column buffer holds this many entries before and after the box.
+/// Vector kernels may read the columns of a whole register around a span
+/// (a block or window moved left at the buffer's edge starts less than one
+/// register before the span's pixels): the column buffer holds this many
+/// entries, the pixels of the widest register, before and after the box.
 constexpr int kColumnPad = 16;
 
 struct Job {
@@ -56,6 +58,13 @@ struct Job {
     uint8_t paint[3];          // the brush colour
     bool fillCore;             // RowSpan::c0 … c1 are set (full strength, some hardness)
 };
+
+using PaintFn = void (*)(const Job& job);
+
+/// Makes PaintRaster::Stamp() paint with `kernel` instead of the path
+/// SetSimd() chose, until called with nullptr or SetSimd() is. For tests of a kernel that
+/// no CPU dispatch reaches (the shared row loop over emulated registers).
+void OverrideKernel(PaintFn kernel);
 
 /// The reference path: one pixel at a time, exactly the formulas (it
 /// ignores the core spans).

@@ -57,7 +57,7 @@ float Clamp01OrZero(float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f;
 
 // --- code paths --------------------------------------------------------------
 
-using PaintFn = void (*)(const dab::Job&);
+using dab::PaintFn;
 
 PaintRaster::Simd DetectSimd() {
 #if defined(__x86_64__)
@@ -85,6 +85,8 @@ PaintRaster::Simd gSimd = PaintRaster::bestSimd();
 PaintFn gPaint = PaintFor(gSimd);
 
 }  // namespace
+
+void dab::OverrideKernel(PaintFn kernel) { gPaint = kernel ? kernel : PaintFor(gSimd); }
 
 PaintRaster::Simd PaintRaster::bestSimd() {
     static const Simd best = DetectSimd();

@@ -4,21 +4,95 @@
 // partly outside, with sub-pixel offsets, on canvases of many sizes (wider
 // and narrower than a vector register) that are opaque, translucent, or
 // both side by side.
+//
+// Besides the paths this CPU runs, the shared row loop is run over plain
+// C++ registers of 16 pixels, the width of the AVX-512 kernel, so its
+// handling of spans, edges, masks and the core is checked at that width
+// on any machine (under the address sanitizer, also its memory reads).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "packages/meshpaint/DabKernelRows.h"
 #include "packages/meshpaint/PaintRaster.h"
 
 namespace pd {
 namespace {
 
 using Simd = PaintRaster::Simd;
+
+// Registers of 16 RGBA pixels (32 16-bit lanes) in plain C++: each
+// operation does what the vector kernels' operations promise.
+struct Emulated16 {
+    struct Reg {
+        uint16_t h[32];
+    };
+    static constexpr int kLanes = 16;
+
+    static Reg Load(const void* p) {
+        Reg r;
+        std::memcpy(r.h, p, sizeof r.h);
+        return r;
+    }
+    static void Store(void* p, Reg v) { std::memcpy(p, v.h, sizeof v.h); }
+    static Reg Set1(uint32_t v) {
+        Reg r;
+        for (int i = 0; i < 32; i += 2) r.h[i] = static_cast<uint16_t>(v), r.h[i + 1] = static_cast<uint16_t>(v >> 16);
+        return r;
+    }
+    static int ShiftCount(int n) { return n; }
+
+    template <class F>
+    static Reg Each(Reg a, Reg b, F f) {
+        for (int i = 0; i < 32; ++i) a.h[i] = static_cast<uint16_t>(f(uint32_t{a.h[i]}, uint32_t{b.h[i]}));
+        return a;
+    }
+    static Reg Add16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x + y; }); }
+    static Reg Sub16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x - y; }); }
+    static Reg AddSat16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return std::min(x + y, 65535u); }); }
+    static Reg SubSat16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x > y ? x - y : 0; }); }
+    static Reg MulHi16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return (x * y) >> 16; }); }
+    static Reg Shl16(Reg a, int n) { return Each(a, a, [n](uint32_t x, uint32_t) { return n > 15 ? 0 : x << n; }); }
+    static Reg Shl16By8(Reg a) { return Shl16(a, 8); }
+    static Reg Shr16By8(Reg a) { return Each(a, a, [](uint32_t x, uint32_t) { return x >> 8; }); }
+    static Reg And(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x & y; }); }
+    static Reg Or(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x | y; }); }
+    static Reg Xor(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x ^ y; }); }
+
+    /// Pixel k takes weight k (DoubleLow) or 16 + k (DoubleHigh) in both halves.
+    static Reg DoubleLow(Reg w) { return Double(w, 0); }
+    static Reg DoubleHigh(Reg w) { return Double(w, 16); }
+    static Reg Double(Reg w, int from) {
+        Reg r;
+        for (int k = 0; k < 16; ++k) r.h[2 * k] = r.h[2 * k + 1] = w.h[from + k];
+        return r;
+    }
+    static bool AllOpaque(Reg px) {
+        for (int k = 0; k < 16; ++k)
+            if ((px.h[2 * k + 1] >> 8) != 255) return false;
+        return true;
+    }
+};
+
+void PaintEmulated16(const dab::Job& job) { dab::PaintRows<Emulated16>(job); }
+
+// A path to check: one PaintRaster::Simd, or the emulated registers.
+struct Path {
+    const char* name;
+    Simd simd;
+    dab::PaintFn kernel = nullptr;
+
+    void Use() const {
+        PaintRaster::SetSimd(simd);
+        dab::OverrideKernel(kernel);
+    }
+};
 
 struct Lcg {
     uint32_t state;
@@ -95,23 +169,23 @@ std::vector<DabCase> MakeDabs(int width, int height) {
 }
 
 // Paints every dab on a reference canvas with the scalar path and on a
-// second one with `simd`, and fails at the first dab after which they
+// second one with `path`, and fails at the first dab after which they
 // differ (in bytes or in the rectangle returned).
-void ExpectSameAsReference(const CanvasCase& c, Simd simd) {
+void ExpectSameAsReference(const CanvasCase& c, const Path& path) {
     std::vector<uint8_t> reference = MakeCanvas(c), painted = reference;
     PaintRaster referenceRaster(reference.data(), c.width, c.height);
     PaintRaster raster(painted.data(), c.width, c.height);
     for (const DabCase& d : MakeDabs(c.width, c.height)) {
         PaintRaster::SetSimd(Simd::None);
         const RectInt expected = referenceRaster.Stamp(d.x, d.y, d.brush);
-        PaintRaster::SetSimd(simd);
+        path.Use();
         const RectInt got = raster.Stamp(d.x, d.y, d.brush);
-        ASSERT_EQ(got, expected) << c.name << ", " << PaintRaster::SimdName(simd) << ": " << Describe(d);
+        ASSERT_EQ(got, expected) << c.name << ", " << path.name << ": " << Describe(d);
         if (std::memcmp(painted.data(), reference.data(), reference.size()) != 0) {
             std::size_t i = 0;
             while (painted[i] == reference[i]) ++i;
             const auto pixel = static_cast<int>(i / 4);
-            FAIL() << c.name << ", " << PaintRaster::SimdName(simd) << ": " << Describe(d) << " differs first at pixel ("
+            FAIL() << c.name << ", " << path.name << ": " << Describe(d) << " differs first at pixel ("
                    << pixel % c.width << ", " << pixel / c.width << ") channel " << i % 4 << ": "
                    << int{painted[i]} << " instead of " << int{reference[i]};
         }
@@ -133,15 +207,21 @@ TEST(PaintRasterPaths, EveryPathPaintsTheReferenceBytes) {
         {"1 x 1 white", 1, 1, Fill::OpaqueWhite},
     };
     const Simd best = PaintRaster::bestSimd();
+    std::vector<Path> paths;
     for (const Simd simd : PaintRaster::kAllSimd) {
         if (simd == Simd::None) continue;
-        if (static_cast<int>(simd) > static_cast<int>(best)) {
+        if (static_cast<int>(simd) <= static_cast<int>(best))
+            paths.push_back({PaintRaster::SimdName(simd), simd});
+        else
             std::printf("note: the %s path is not checked: this CPU does not run it\n", PaintRaster::SimdName(simd));
-            continue;
-        }
-        for (const CanvasCase& c : canvases) ExpectSameAsReference(c, simd);
+    }
+    paths.push_back({"row loop over emulated 16-pixel registers", Simd::None, PaintEmulated16});
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        for (const CanvasCase& c : canvases) ExpectSameAsReference(c, path);
     }
     PaintRaster::SetSimd(best);
+    dab::OverrideKernel(nullptr);
 }
 
 }  // namespace
