@@ -49,14 +49,14 @@ constexpr int kColumnPad = 16;
 struct Job {
     uint8_t* pixels;  // the buffer, width × height RGBA8, rows packed
     int width;
-    int y0, y1;                // rows of the box
-    const RowSpan* rows;       // rows[y − y0]
-    const uint32_t* columns;   // Twice(q) of column x at columns[x − columnsX0]
-    const uint16_t* columns16; // q of column x at columns16[x − columnsX0]
-    int columnsX0;             // box x0 − kColumnPad
+    int y0, y1;                 // rows of the box
+    const RowSpan* rows;        // rows[y − y0]
+    const uint32_t* columns;    // Twice(q) of column x at columns[x − columnsX0]
+    const uint16_t* columns16;  // q of column x at columns16[x − columnsX0]
+    int columnsX0;              // box x0 − kColumnPad
     Shape shape;
-    uint8_t paint[3];          // the brush colour
-    bool fillCore;             // RowSpan::c0 … c1 are set (full strength, some hardness)
+    uint8_t paint[3];  // the brush colour
+    bool fillCore;     // RowSpan::c0 … c1 are set (full strength, some hardness)
 };
 
 using PaintFn = void (*)(const Job& job);
@@ -77,8 +77,8 @@ void PaintLanesScalar(uint8_t* p, const uint32_t* columns, int first, int last, 
 
 #if defined(__x86_64__)
 void PaintSse2(const Job& job);
-void PaintAvx2(const Job& job);     // only on CPUs with AVX2
-void PaintAvx512(const Job& job);   // only on CPUs with AVX-512 F and BW
+void PaintAvx2(const Job& job);    // only on CPUs with AVX2
+void PaintAvx512(const Job& job);  // only on CPUs with AVX-512 F and BW
 #endif
 
 }  // namespace pd::dab

@@ -45,10 +45,11 @@ struct Avx512 {
     static Reg DoubleHigh(Reg w) { return _mm512_permutexvar_epi16(DoublingIndex(16), w); }
     // 16-bit lane 2k and 2k + 1 take lane `from` + k.
     static Reg DoublingIndex(int from) {
-        return _mm512_add_epi16(_mm512_srli_epi16(_mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
-                                                                   16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
-                                                  1),
-                                _mm512_set1_epi16(static_cast<short>(from)));
+        return _mm512_add_epi16(
+            _mm512_srli_epi16(_mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14,
+                                               13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
+                              1),
+            _mm512_set1_epi16(static_cast<short>(from)));
     }
 
     /// Every alpha byte is 255: no pixel, read as a 32-bit number, is below 0xFF000000.

@@ -116,7 +116,8 @@ void PaintRows(const Job& job) {
         }
         Reg w = Weight<V>(V::Load(columns32 + start), rowQ, k);
         if (first != 0 || last != kLanes - 1)
-            w = V::And(w, V::And(V::Load(kHalfLaneMasks.lanes + 32 - 2 * first), V::Load(kHalfLaneMasks.lanes + 63 - 2 * last - 1)));
+            w = V::And(w, V::And(V::Load(kHalfLaneMasks.lanes + 32 - 2 * first),
+                                 V::Load(kHalfLaneMasks.lanes + 63 - 2 * last - 1)));
         V::Store(p, Lerp<V>(px, w, k));
     };
     auto paintBlock = [&](uint8_t* line, int start, int first, int last, uint32_t rowQ16, Reg rowQ) {
@@ -128,7 +129,8 @@ void PaintRows(const Job& job) {
         }
         Reg w = Weight<V>(V::Load(columns16 + start), rowQ, k);
         if (first != 0 || last != 2 * kLanes - 1)
-            w = V::And(w, V::And(V::Load(kHalfLaneMasks.lanes + 32 - first), V::Load(kHalfLaneMasks.lanes + 63 - last)));
+            w = V::And(w,
+                       V::And(V::Load(kHalfLaneMasks.lanes + 32 - first), V::Load(kHalfLaneMasks.lanes + 63 - last)));
         V::Store(p, Lerp<V>(a, V::DoubleLow(w), k));
         V::Store(p + 4 * kLanes, Lerp<V>(b, V::DoubleHigh(w), k));
     };
@@ -152,7 +154,8 @@ void PaintRows(const Job& job) {
         }
     };
     // The core's opaque paint colour.
-    const Reg fill = V::Set1(uint32_t{job.paint[0]} | uint32_t{job.paint[1]} << 8 | uint32_t{job.paint[2]} << 16 | 0xFF000000u);
+    const Reg fill =
+        V::Set1(uint32_t{job.paint[0]} | uint32_t{job.paint[1]} << 8 | uint32_t{job.paint[2]} << 16 | 0xFF000000u);
     // Shorter cores are blended with the rest: two spans and a fill cost
     // more than they save.
     constexpr int kMinFill = 4 * kLanes > kMinCoreFill ? 4 * kLanes : kMinCoreFill;

@@ -57,8 +57,9 @@ inline void BlendAt(uint8_t* p, uint32_t column, uint32_t rowQ, const Shape& sha
 void PaintScalar(const Job& job) {
     for (int y = job.y0; y <= job.y1; ++y) {
         const RowSpan& row = job.rows[y - job.y0];
-        uint8_t* p = job.pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(job.width) +
-                                   static_cast<std::size_t>(row.x0)) * 4;
+        uint8_t* p =
+            job.pixels +
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(job.width) + static_cast<std::size_t>(row.x0)) * 4;
         const uint32_t* columns = job.columns + (row.x0 - job.columnsX0);
         for (int i = 0; i <= row.x1 - row.x0; ++i) BlendAt(p + 4 * i, columns[i], row.q, job.shape, job.paint);
     }

@@ -161,13 +161,13 @@ RectInt PaintRaster::Stamp(float cx, float cy, const PaintBrush& brush) {
     if (cx + r <= 0.0f || cy + r <= 0.0f || cx - r >= static_cast<float>(_width) ||
         cy - r >= static_cast<float>(_height))
         return {};
-    const BrushShape& size = ShapeOf(brush, r);
-    if (size.shape.strength == 0) return {};
+    const BrushShape& brushShape = ShapeOf(brush, r);
+    if (brushShape.shape.strength == 0) return {};
     dab::Job job{};
-    job.shape = size.shape;
-    job.fillCore = size.fillCore;
+    job.shape = brushShape.shape;
+    job.fillCore = brushShape.fillCore;
     const dab::Shape& shape = job.shape;
-    const int64_t r2F = size.r2F, scale = size.scale, reachF = size.reachF;
+    const int64_t r2F = brushShape.r2F, scale = brushShape.scale, reachF = brushShape.reachF;
 
     // Fixed point; after the cull the centre is within kMaxRadius of the buffer.
     const int64_t cxF = RoundHalfAway(static_cast<double>(cx) * kSub);

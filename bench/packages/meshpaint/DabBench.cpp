@@ -36,7 +36,8 @@ constexpr int kRadii[] = {8, 12, 32, 128};
 
 const DabWorkload& Workload(int radius) {
     static const DabWorkload workloads[] = {MakeDabWorkload(GameBrush(8), kDabs), MakeDabWorkload(GameBrush(12), kDabs),
-                                            MakeDabWorkload(GameBrush(32), kDabs), MakeDabWorkload(GameBrush(128), kDabs)};
+                                            MakeDabWorkload(GameBrush(32), kDabs),
+                                            MakeDabWorkload(GameBrush(128), kDabs)};
     for (std::size_t i = 0; i < std::size(kRadii); ++i)
         if (kRadii[i] == radius) return workloads[i];
     return workloads[0];
@@ -104,7 +105,8 @@ void RegisterDabBenchmarks() {
         soft.hardness = 0.0f;
         soft.opacity = 0.6f;
         const PaintRaster::Simd best = PaintRaster::bestSimd();
-        benchmark::RegisterBenchmark(("dab_soft" + r + "/" + PaintRaster::SimdName(best)).c_str(), StampDabs, best, soft);
+        benchmark::RegisterBenchmark(("dab_soft" + r + "/" + PaintRaster::SimdName(best)).c_str(), StampDabs, best,
+                                     soft);
         benchmark::RegisterBenchmark(("memcpy" + r).c_str(), CopyBoxes, radius);
     }
 }

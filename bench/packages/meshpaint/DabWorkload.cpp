@@ -9,7 +9,8 @@
 namespace pd::bench {
 
 namespace {
-constexpr Color32 kPalette[] = {{200, 30, 40, 255}, {20, 120, 220, 255}, {250, 210, 30, 255}, {30, 160, 70, 255}, {90, 50, 20, 255}};
+constexpr Color32 kPalette[] = {
+    {200, 30, 40, 255}, {20, 120, 220, 255}, {250, 210, 30, 255}, {30, 160, 70, 255}, {90, 50, 20, 255}};
 }
 
 PaintBrush GameBrush(float radius) {

@@ -28,7 +28,7 @@ struct BenchCanvas {
 PaintBrush GameBrush(float radius);
 
 struct Dab {
-    float x, y;    // centre in canvas pixels, with a sub-pixel part
+    float x, y;     // centre in canvas pixels, with a sub-pixel part
     Color32 color;  // one colour per drag
     RectInt box;    // the rectangle the dab paints (Stamp's result)
     int64_t boxBytes;

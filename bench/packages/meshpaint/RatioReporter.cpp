@@ -53,7 +53,8 @@ void RatioReporter::Finalize() {
     if (rows.empty()) return;
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.radius < b.radius; });
     constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
-    std::printf("\n%-24s %12s %15s %8s %11s\n", "median of repetitions", "dab GiB/s", "memcpy GiB/s", "ratio", "allocs/dab");
+    std::printf("\n%-24s %12s %15s %8s %11s\n", "median of repetitions", "dab GiB/s", "memcpy GiB/s", "ratio",
+                "allocs/dab");
     for (const Row& row : rows)
         std::printf("%-24s %12.2f %15.2f %8.3f %11g\n", row.name.c_str(), row.dab / kGiB, row.copy / kGiB,
                     row.copy > 0 ? row.dab / row.copy : 0.0, row.allocs);

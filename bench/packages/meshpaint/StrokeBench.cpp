@@ -43,7 +43,8 @@ std::vector<Vec2> DragPoints(int frames) {
         p = p + Vec2{std::cos(heading), std::sin(heading)} * speed;
         if (p.x < 16 || p.x > kCanvasSize - 16) heading = 3.1415927f - heading;
         if (p.y < 16 || p.y > kCanvasSize - 16) heading = -heading;
-        p = {std::fmin(std::fmax(p.x, 16.0f), kCanvasSize - 16.0f), std::fmin(std::fmax(p.y, 16.0f), kCanvasSize - 16.0f)};
+        p = {std::fmin(std::fmax(p.x, 16.0f), kCanvasSize - 16.0f),
+             std::fmin(std::fmax(p.y, 16.0f), kCanvasSize - 16.0f)};
         points.push_back(p);
     }
     return points;
@@ -99,7 +100,10 @@ void BM_PaintFrame(benchmark::State& state) {
         uint8_t* out = upload.data();
         const std::size_t rowBytes = static_cast<std::size_t>(dirty.width) * 4;
         for (int y = dirty.y; y < dirty.yMax(); ++y) {
-            std::memcpy(out, canvas.pixels.data() + (static_cast<std::size_t>(y) * kCanvasSize + static_cast<std::size_t>(dirty.x)) * 4, rowBytes);
+            std::memcpy(out,
+                        canvas.pixels.data() +
+                            (static_cast<std::size_t>(y) * kCanvasSize + static_cast<std::size_t>(dirty.x)) * 4,
+                        rowBytes);
             out += rowBytes;
         }
         benchmark::DoNotOptimize(upload.data());

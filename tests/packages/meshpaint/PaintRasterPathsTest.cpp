@@ -53,17 +53,37 @@ struct Emulated16 {
         for (int i = 0; i < 32; ++i) a.h[i] = static_cast<uint16_t>(f(uint32_t{a.h[i]}, uint32_t{b.h[i]}));
         return a;
     }
-    static Reg Add16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x + y; }); }
-    static Reg Sub16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x - y; }); }
-    static Reg AddSat16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return std::min(x + y, 65535u); }); }
-    static Reg SubSat16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x > y ? x - y : 0; }); }
-    static Reg MulHi16(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return (x * y) >> 16; }); }
-    static Reg Shl16(Reg a, int n) { return Each(a, a, [n](uint32_t x, uint32_t) { return n > 15 ? 0 : x << n; }); }
+    static Reg Add16(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return x + y; });
+    }
+    static Reg Sub16(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return x - y; });
+    }
+    static Reg AddSat16(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return std::min(x + y, 65535u); });
+    }
+    static Reg SubSat16(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return x > y ? x - y : 0; });
+    }
+    static Reg MulHi16(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return (x * y) >> 16; });
+    }
+    static Reg Shl16(Reg a, int n) {
+        return Each(a, a, [n](uint32_t x, uint32_t) { return n > 15 ? 0 : x << n; });
+    }
     static Reg Shl16By8(Reg a) { return Shl16(a, 8); }
-    static Reg Shr16By8(Reg a) { return Each(a, a, [](uint32_t x, uint32_t) { return x >> 8; }); }
-    static Reg And(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x & y; }); }
-    static Reg Or(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x | y; }); }
-    static Reg Xor(Reg a, Reg b) { return Each(a, b, [](uint32_t x, uint32_t y) { return x ^ y; }); }
+    static Reg Shr16By8(Reg a) {
+        return Each(a, a, [](uint32_t x, uint32_t) { return x >> 8; });
+    }
+    static Reg And(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return x & y; });
+    }
+    static Reg Or(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return x | y; });
+    }
+    static Reg Xor(Reg a, Reg b) {
+        return Each(a, b, [](uint32_t x, uint32_t y) { return x ^ y; });
+    }
 
     /// Pixel k takes weight k (DoubleLow) or 16 + k (DoubleHigh) in both halves.
     static Reg DoubleLow(Reg w) { return Double(w, 0); }
@@ -116,8 +136,8 @@ std::vector<uint8_t> MakeCanvas(const CanvasCase& c) {
             uint8_t* p = &px[(static_cast<std::size_t>(y) * c.width + x) * 4];
             if (c.fill == Fill::OpaqueWhite) continue;
             p[0] = rng.Byte(), p[1] = rng.Byte(), p[2] = rng.Byte();
-            const bool translucent = c.fill == Fill::TranslucentNoise ||
-                                     (c.fill == Fill::OpaqueThenTranslucent && x >= c.width / 2);
+            const bool translucent =
+                c.fill == Fill::TranslucentNoise || (c.fill == Fill::OpaqueThenTranslucent && x >= c.width / 2);
             // Every alpha, with the extremes and opaque pixels among them.
             if (translucent) p[3] = (x + y) % 5 == 0 ? 255 : (x * 7 + y) % 9 == 0 ? 0 : rng.Byte();
         }
@@ -144,7 +164,8 @@ std::vector<DabCase> MakeDabs(int width, int height) {
     const float radii[] = {0.5f, 0.8f, 1.0f, 1.5f, 2.6f, 4.0f, 7.3f, 8.0f, 9.0f, 12.0f, 16.5f, 31.7f, 64.0f, 128.0f};
     const float hardnesses[] = {0.0f, 0.45f, 0.9f, 1.0f};
     const float opacities[] = {1.0f, 0.6f, 0.03f};
-    const Color32 colors[] = {{200, 30, 40, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}, {20, 200, 90, 128}, {250, 210, 30, 7}};
+    const Color32 colors[] = {
+        {200, 30, 40, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}, {20, 200, 90, 128}, {250, 210, 30, 7}};
     const float offsets[] = {0.0f, 0.25f, 0.5f, 0.731f, 0.999f};
     // Along each axis: beyond the low edge, on it, just inside, the middle,
     // just inside the high edge, on it, beyond it (in radii where marked).
@@ -163,7 +184,8 @@ std::vector<DabCase> MakeDabs(int width, int height) {
                     b.radius = r, b.hardness = h, b.opacity = o, b.color = colors[n % 5];
                     const int spot = (n * 7 + k * 11) % 49;
                     const float dx = offsets[n % 5], dy = offsets[(n + k + 2) % 5];
-                    dabs.push_back({std::floor(along(width, r, spot % 7)) + dx, std::floor(along(height, r, spot / 7)) + dy, b});
+                    dabs.push_back(
+                        {std::floor(along(width, r, spot % 7)) + dx, std::floor(along(height, r, spot / 7)) + dy, b});
                 }
     return dabs;
 }
@@ -186,8 +208,8 @@ void ExpectSameAsReference(const CanvasCase& c, const Path& path) {
             while (painted[i] == reference[i]) ++i;
             const auto pixel = static_cast<int>(i / 4);
             FAIL() << c.name << ", " << path.name << ": " << Describe(d) << " differs first at pixel ("
-                   << pixel % c.width << ", " << pixel / c.width << ") channel " << i % 4 << ": "
-                   << int{painted[i]} << " instead of " << int{reference[i]};
+                   << pixel % c.width << ", " << pixel / c.width << ") channel " << i % 4 << ": " << int{painted[i]}
+                   << " instead of " << int{reference[i]};
         }
     }
 }

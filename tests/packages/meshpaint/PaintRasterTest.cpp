@@ -167,9 +167,9 @@ TEST(PaintRaster, EverySimdPathGivesTheSameBytes) {
     const PaintRaster::Simd best = PaintRaster::bestSimd();
     PaintRaster::SetSimd(PaintRaster::Simd::None);
     const uint64_t reference = PaintMixedCanvas();
-    for (PaintRaster::Simd simd : {PaintRaster::Simd::Sse2, PaintRaster::Simd::Avx2}) {
-        PaintRaster::SetSimd(simd);
-        EXPECT_EQ(PaintMixedCanvas(), reference) << "path " << static_cast<int>(PaintRaster::simd());
+    for (const PaintRaster::Simd simd : PaintRaster::kAllSimd) {
+        PaintRaster::SetSimd(simd);  // a path this CPU lacks falls back to the best it has
+        EXPECT_EQ(PaintMixedCanvas(), reference) << "path " << PaintRaster::SimdName(PaintRaster::simd());
     }
     PaintRaster::SetSimd(best);
     EXPECT_EQ(PaintRaster::simd(), best);
