@@ -1,8 +1,9 @@
 #pragma once
 // One dab, measured and ready to paint: what PaintRaster::Stamp() hands to
-// the per-pixel code. Internal to the raster; plain data only, so the
-// kernels compiled for other instruction sets share no inline code with
-// the rest of the program.
+// the per-pixel code. Internal to the raster. The kernels are compiled for
+// other instruction sets than the rest of the program, so this header holds
+// data and `static` helpers only: no function that the linker could merge
+// into one copy built for a CPU the program may not run on.
 //
 // Every kernel paints the same pixels with the same integers (see
 // PaintRaster.h for the formulas): pixel x of row y has
@@ -34,7 +35,7 @@ struct RowSpan {
 
 /// Column q values are stored twice in each 32-bit entry (q | q << 16), the
 /// layout a vector lane holding one RGBA pixel wants.
-constexpr uint32_t Twice(uint32_t v16) { return v16 | v16 << 16; }
+static constexpr uint32_t Twice(uint32_t v16) { return v16 | v16 << 16; }
 
 /// Cores narrower than this many pixels are not measured (kernels blend
 /// them with the rest of the row).

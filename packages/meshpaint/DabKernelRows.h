@@ -1,9 +1,11 @@
 #pragma once
 // The row loop every vector kernel shares, over a set of vector operations
-// `V` (one per instruction set; see the DabKernel*.cpp files). Include it
-// only from those files, with `V` in an anonymous namespace: each
-// instantiation is then private to a file compiled for its own instruction
-// set, and no copy of it can be linked into code that runs elsewhere.
+// `V` (one per instruction set; see the DabKernel*.cpp files). Instantiate
+// it only with a `V` from an anonymous namespace: each instantiation is
+// then private to the file that makes it, compiled for that file's
+// instruction set, and no copy of it can be linked into code that runs
+// elsewhere. (Everything else here is data or `static`, for the same
+// reason.)
 //
 // A register holds V::kLanes pixels, one RGBA pixel a 32-bit lane. Each
 // row's span is painted from its left end in blocks of two registers,
@@ -39,7 +41,7 @@ namespace pd::dab {
 struct HalfLaneMasks {
     alignas(64) uint16_t lanes[96];
 };
-constexpr HalfLaneMasks MakeHalfLaneMasks() {
+static constexpr HalfLaneMasks MakeHalfLaneMasks() {
     HalfLaneMasks m{};
     for (int i = 32; i < 64; ++i) m.lanes[i] = 0xFFFF;
     return m;
