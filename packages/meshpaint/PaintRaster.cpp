@@ -73,11 +73,15 @@ PaintRaster::Simd DetectSimd() {
 PaintFn PaintFor(PaintRaster::Simd simd) {
     switch (simd) {
 #if defined(__x86_64__)
-    case PaintRaster::Simd::Avx512: return dab::PaintAvx512;
-    case PaintRaster::Simd::Avx2: return dab::PaintAvx2;
-    case PaintRaster::Simd::Sse2: return dab::PaintSse2;
+        case PaintRaster::Simd::Avx512:
+            return dab::PaintAvx512;
+        case PaintRaster::Simd::Avx2:
+            return dab::PaintAvx2;
+        case PaintRaster::Simd::Sse2:
+            return dab::PaintSse2;
 #endif
-    default: return dab::PaintScalar;
+        default:
+            return dab::PaintScalar;
     }
 }
 
@@ -103,10 +107,14 @@ PaintRaster::Simd PaintRaster::simd() { return gSimd; }
 
 const char* PaintRaster::SimdName(Simd simd) {
     switch (simd) {
-    case Simd::Sse2: return "sse2";
-    case Simd::Avx2: return "avx2";
-    case Simd::Avx512: return "avx512";
-    default: return "scalar";
+        case Simd::Sse2:
+            return "sse2";
+        case Simd::Avx2:
+            return "avx2";
+        case Simd::Avx512:
+            return "avx512";
+        default:
+            return "scalar";
     }
 }
 
