@@ -88,8 +88,9 @@ void OpenAlAudioOutput::Start(Voice& voice) {
 
     const AudioClip& clip = *voice.clip;
     if (clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0)
-        return GoSilent(voice, *state, std::to_string(clip.channels) + " channels at " +
-                                           std::to_string(clip.sampleRate) + " Hz cannot be played (mono or stereo only)");
+        return GoSilent(voice, *state,
+                        std::to_string(clip.channels) + " channels at " + std::to_string(clip.sampleRate) +
+                            " Hz cannot be played (mono or stereo only)");
     if (!clip.isRendered() && clip.length() > kInlineRenderSeconds) {
         state->waiting = true;
         _renderQueue.Request(voice.clip);
