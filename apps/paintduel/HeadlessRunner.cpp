@@ -9,15 +9,16 @@
 #include <random>
 
 #include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/PlaybackTrace.h"
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ChannelTrace.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -138,6 +139,9 @@ int HeadlessRunner::Run() {
     _seed = seed;
     Screen::SetSize(_options.screenWidth, _options.screenHeight);
     if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
+    // The sounds and pulses of the run go into the trace too.
+    std::optional<PlaybackTrace> playback;
+    if (trace) playback.emplace(*trace);
 
     // 3. The game and its first scene.
     GameOptions game;
@@ -166,11 +170,13 @@ int HeadlessRunner::Run() {
         if (_screenshot)
             _screenshot(_options.screenshotPath);
         else
-            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) + ": no renderer in this run; not written");
+            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) +
+                         ": no renderer in this run; not written");
     }
     engine.SetInputSource(nullptr);
     SceneManager::UnloadActive();
     ShutdownGame();
+    playback.reset();
     if (trace) trace->Flush();
     return code;
 }

@@ -82,6 +82,19 @@ void TraceFileSink::Write(const ChannelBase& channel, std::string_view argsJson)
     if (_buffer.size() >= kFlushSize) Flush();
 }
 
+void TraceFileSink::WriteRecord(std::string_view fieldsJson) {
+    _buffer += "{\"frame\":";
+    _buffer += std::to_string(Time::frameCount());
+    _buffer += ",\"t\":";
+    const size_t timeStart = _buffer.size();
+    AppendTraceValue(_buffer, Time::time());
+    if (_buffer.find_first_of(".en", timeStart) == std::string::npos) _buffer += ".0";
+    _buffer += ',';
+    _buffer += fieldsJson;
+    _buffer += "}\n";
+    if (_buffer.size() >= kFlushSize) Flush();
+}
+
 void TraceFileSink::Flush() {
     if (_fd < 0 || _buffer.empty()) return;
     if (!WriteAll(_fd, _buffer.data(), _buffer.size()))

@@ -3,7 +3,9 @@
 //   {"frame":120,"t":2.0,"channel":"StagesController.StageFinished","args":[0,true]}
 // with "object":"<name>" after "channel" when the channel belongs to one
 // object (a window's Opened and Closed). "frame" is Time::frameCount() and
-// "t" is Time::time() at the raise.
+// "t" is Time::time() at the raise. Other records of the run (the sounds
+// and haptic pulses, PlaybackTrace.h) take the same "frame" and "t" and
+// fields of their own instead of "channel" and "args".
 //
 // Lines are buffered and written in blocks of about 64 KiB, on Flush() and
 // when the sink is destroyed. For ends that skip destructors, the runner
@@ -34,6 +36,9 @@ public:
     const std::string& path() const { return _path; }
 
     void Write(const ChannelBase& channel, std::string_view argsJson) override;
+    /// One line {"frame":…,"t":…,<fieldsJson>} (fieldsJson: members of a
+    /// JSON object without the braces).
+    void WriteRecord(std::string_view fieldsJson);
     /// Writes the buffered lines to the file.
     void Flush();
 
