@@ -31,7 +31,6 @@
 #include "packages/meshpaint/PaintStroke.h"
 #include "tests/support/AllocationCounter.h"
 
-
 // --- fixtures --------------------------------------------------------------------
 
 namespace {
@@ -67,9 +66,12 @@ struct Dab {
 
 const char* SimdName() {
     switch (PaintRaster::simd()) {
-    case PaintRaster::Simd::Avx2: return "avx2";
-    case PaintRaster::Simd::Sse2: return "sse2";
-    default: return "scalar";
+        case PaintRaster::Simd::Avx2:
+            return "avx2";
+        case PaintRaster::Simd::Sse2:
+            return "sse2";
+        default:
+            return "scalar";
     }
 }
 
@@ -147,7 +149,8 @@ void BM_StampSoftDab(benchmark::State& state) {
     const long allocs = pd::testing::AllocationCount() - allocsBefore;
 
     state.SetBytesProcessed(bytes);
-    state.counters["allocs_per_dab"] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["allocs_per_dab"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     // The same boxes as often as the dabs ran; the ratio of times is the
     // ratio of speeds since the bytes are equal.
     const double memcpySeconds = TimeMemcpy(dabs, state.iterations());
@@ -205,7 +208,8 @@ void BM_PaintFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const long allocs = pd::testing::AllocationCount() - allocsBefore;
-    state.counters["allocs_per_dab"] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(state.iterations() * 16, 1));
+    state.counters["allocs_per_dab"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(state.iterations() * 16, 1));
     if (allocs != 0) state.SkipWithError("heap allocations while stamping dabs");
 }
 BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMicrosecond);

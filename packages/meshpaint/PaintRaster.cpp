@@ -124,7 +124,8 @@ struct Sse2Block {
 
     explicit Sse2Block(const Span& s) {
         const auto c = [&](int i) { return static_cast<short>(s.paint[i] << 8); };
-        paint8 = _mm_setr_epi16(c(0), c(1), c(2), static_cast<short>(0xFF00), c(0), c(1), c(2), static_cast<short>(0xFF00));
+        paint8 =
+            _mm_setr_epi16(c(0), c(1), c(2), static_cast<short>(0xFF00), c(0), c(1), c(2), static_cast<short>(0xFF00));
         row = _mm_set1_epi16(static_cast<short>(s.row));
         core = _mm_set1_epi16(static_cast<short>(s.shape->core));
         bandMul = _mm_set1_epi16(static_cast<short>(s.shape->bandMul));
@@ -218,7 +219,8 @@ struct Avx2Block {
         // and 8 … 15, each as (first four | last four).
         const __m256i pLo = _mm256_unpacklo_epi16(w, w);  // w0..w3 | w8..w11, doubled
         const __m256i pHi = _mm256_unpackhi_epi16(w, w);  // w4..w7 | w12..w15, doubled
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), LerpEightAvx2(a, _mm256_permute2x128_si256(pLo, pHi, 0x20), paint8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p),
+                            LerpEightAvx2(a, _mm256_permute2x128_si256(pLo, pHi, 0x20), paint8));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 32),
                             LerpEightAvx2(b, _mm256_permute2x128_si256(pLo, pHi, 0x31), paint8));
     }
@@ -230,16 +232,16 @@ struct Avx2Block {
 // so short spans take the same path as long ones. The column buffer is
 // padded, so the last block may read columns past the span. Written out per
 // block type so each loop is compiled for its instruction set.
-#define PD_MESHPAINT_BLEND_BLOCKS(Block)                                                          \
-    const Block block(s);                                                                        \
-    int i = 0;                                                                                   \
+#define PD_MESHPAINT_BLEND_BLOCKS(Block)                                                           \
+    const Block block(s);                                                                          \
+    int i = 0;                                                                                     \
     for (; i + Block::kPixels <= n; i += Block::kPixels) block.Blend(p + 4 * i, s.columns + i, s); \
-    if (i == n) return;                                                                          \
-    alignas(32) uint8_t scratch[Block::kPixels * 4];                                             \
-    std::memset(scratch, 0xFF, sizeof scratch);                                                  \
-    const auto bytes = static_cast<std::size_t>(n - i) * 4;                                      \
-    std::memcpy(scratch, p + 4 * i, bytes);                                                      \
-    block.Blend(scratch, s.columns + i, s);                                                      \
+    if (i == n) return;                                                                            \
+    alignas(32) uint8_t scratch[Block::kPixels * 4];                                               \
+    std::memset(scratch, 0xFF, sizeof scratch);                                                    \
+    const auto bytes = static_cast<std::size_t>(n - i) * 4;                                        \
+    std::memcpy(scratch, p + 4 * i, bytes);                                                        \
+    block.Blend(scratch, s.columns + i, s);                                                        \
     std::memcpy(p + 4 * i, scratch, bytes);
 
 #if defined(PD_MESHPAINT_AVX2)
@@ -272,12 +274,15 @@ PaintRaster::Simd gSimd = PaintRaster::bestSimd();
 BlendFn BlendFor(PaintRaster::Simd simd) {
     switch (simd) {
 #if defined(PD_MESHPAINT_AVX2)
-    case PaintRaster::Simd::Avx2: return BlendAvx2;
+        case PaintRaster::Simd::Avx2:
+            return BlendAvx2;
 #endif
 #if defined(__SSE2__)
-    case PaintRaster::Simd::Sse2: return BlendSse2;
+        case PaintRaster::Simd::Sse2:
+            return BlendSse2;
 #endif
-    default: return BlendReference;
+        default:
+            return BlendReference;
     }
 }
 

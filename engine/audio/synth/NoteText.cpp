@@ -133,12 +133,20 @@ bool ParseStepGrid(std::string_view text, double stepBeats, const std::vector<fl
         float velocity = 0;
         switch (c) {
             case ' ':
-            case '|': continue;
+            case '|':
+                continue;
             case '.':
-            case '-': break;
-            case 'x': velocity = 0.8f; break;
-            case 'X': velocity = 1.0f; break;
-            case 'o': velocity = 0.45f; break;
+            case '-':
+                break;
+            case 'x':
+                velocity = 0.8f;
+                break;
+            case 'X':
+                velocity = 1.0f;
+                break;
+            case 'o':
+                velocity = 0.45f;
+                break;
             default:
                 if (error)
                     *error = "character " + std::to_string(i + 1) + " " + Quoted(std::string_view(&text[i], 1)) +

@@ -177,8 +177,8 @@ void ReadInstrument(const Json& j, const std::string& path, SynthInstrument& ins
     const Json* layers = f.Get("layers");
     if (!layers) return f.Error("layers", "missing (an instrument needs at least one layer)");
     if (!layers->is_array()) return f.Error("layers", "expected a list, got " + JsonTypeName(*layers));
-    if (layers->empty() || layers->size() > 8) return f.Error("layers", "needs 1 to 8 layers, has " +
-                                                                            std::to_string(layers->size()));
+    if (layers->empty() || layers->size() > 8)
+        return f.Error("layers", "needs 1 to 8 layers, has " + std::to_string(layers->size()));
     inst.layers.resize(layers->size());
     for (size_t i = 0; i < layers->size(); ++i)
         ReadLayer((*layers)[i], f.PathOf("layers") + "[" + std::to_string(i) + "]", inst.layers[i], file, errors);
@@ -270,7 +270,8 @@ void ReadTrack(const Json& j, const std::string& path, SynthSong& song, const st
             track.instrument = it->second;
     }
     if (!sequence) return f.Error("sequence", "missing (a list of pattern names)");
-    if (!sequence->is_array()) return f.Error("sequence", "expected a list of pattern names, got " + JsonTypeName(*sequence));
+    if (!sequence->is_array())
+        return f.Error("sequence", "expected a list of pattern names, got " + JsonTypeName(*sequence));
     if (sequence->empty()) return f.Error("sequence", "is empty (a list of pattern names)");
     double at = start;
     for (size_t i = 0; i < sequence->size(); ++i) {
@@ -301,8 +302,8 @@ void ReadTrack(const Json& j, const std::string& path, SynthSong& song, const st
             at += p->second.beats;
         }
         if (!inRange)
-            errors.push_back({file, entryPath, "\"" + e.get<std::string>() +
-                                                   "\" puts notes outside the MIDI range 0 … 127 (C-1 … G9)"});
+            errors.push_back({file, entryPath,
+                              "\"" + e.get<std::string>() + "\" puts notes outside the MIDI range 0 … 127 (C-1 … G9)"});
     }
     track.beats = at;
     song.tracks.push_back(std::move(track));
@@ -375,13 +376,13 @@ std::optional<SynthSong> ParseSynthSong(std::string_view text, const std::string
                 if (ReadPattern(*it, "patterns." + it.key(), p, file, errors)) patterns[it.key()] = std::move(p);
             }
         } else {
-            f.Error("patterns", pat ? "expected an object of named patterns, got " + JsonTypeName(*pat)
-                                    : std::string("missing"));
+            f.Error("patterns",
+                    pat ? "expected an object of named patterns, got " + JsonTypeName(*pat) : std::string("missing"));
         }
 
         const Json* tracks = f.Get("tracks");
         if (!tracks || !tracks->is_array() || tracks->empty()) {
-            f.Error("tracks", !tracks             ? std::string("missing (a clip without tracks is silent)")
+            f.Error("tracks", !tracks              ? std::string("missing (a clip without tracks is silent)")
                               : tracks->is_array() ? std::string("is empty (a clip without tracks is silent)")
                                                    : "expected a list of tracks, got " + JsonTypeName(*tracks));
         } else if (errors.size() == before) {
