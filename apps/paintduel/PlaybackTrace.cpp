@@ -24,23 +24,24 @@ PlaybackTrace::~PlaybackTrace() {
 }
 
 void PlaybackTrace::Start(Voice& voice) {
-    std::string fields = "\"sound\":";
-    AppendJsonString(fields, voice.clip ? voice.clip->name : std::string());
-    fields += ",\"source\":";
+    std::string args = "[";
+    AppendJsonString(args, voice.clip ? voice.clip->name : std::string());
+    args += ',';
     if (voice.sourceObject)
-        AppendJsonString(fields, voice.sourceObject->name());
+        AppendJsonString(args, voice.sourceObject->name());
     else
-        fields += "null";
-    fields += voice.oneShot ? ",\"oneShot\":true" : ",\"oneShot\":false";
-    fields += voice.muted ? ",\"muted\":true" : ",\"muted\":false";
-    _trace.WriteRecord(fields);
+        args += "null";
+    args += voice.oneShot ? ",true" : ",false";
+    args += voice.muted ? ",true]" : ",false]";
+    _trace.WriteLine(kSoundLine, args);
     _output.Start(voice);
 }
 
 void PlaybackTrace::Play(HapticType type, bool vibrationFallback) {
-    std::string fields = "\"haptic\":";
-    AppendJsonString(fields, EnumName(type));
-    _trace.WriteRecord(fields);
+    std::string args = "[";
+    AppendJsonString(args, EnumName(type));
+    args += ']';
+    _trace.WriteLine(kHapticLine, args);
     _haptics.Play(type, vibrationFallback);
 }
 

@@ -109,18 +109,10 @@ TEST_F(CommandLineRunTest, TraceIsOneJsonObjectPerLine) {
         ASSERT_TRUE(json.is_object()) << line;
         ASSERT_TRUE(json["frame"].is_number_integer()) << line;
         EXPECT_TRUE(json["t"].is_number()) << line;
-        if (json.contains("sound")) {  // a sound started
-            EXPECT_TRUE(json["sound"].is_string()) << line;
-            EXPECT_TRUE(json["source"].is_string() || json["source"].is_null()) << line;
-            EXPECT_TRUE(json["oneShot"].is_boolean() && json["muted"].is_boolean()) << line;
-        } else if (json.contains("haptic")) {  // a haptic pulse played
-            EXPECT_TRUE(json["haptic"].is_string()) << line;
-        } else {  // a channel raise
-            EXPECT_TRUE(json["channel"].is_string()) << line;
-            EXPECT_TRUE(json["args"].is_array()) << line;
-            if (json.contains("object")) {
-                EXPECT_TRUE(json["object"].is_string()) << line;
-            }
+        EXPECT_TRUE(json["channel"].is_string()) << line;
+        EXPECT_TRUE(json["args"].is_array()) << line;
+        if (json.contains("object")) {
+            EXPECT_TRUE(json["object"].is_string()) << line;
         }
         const long frame = json["frame"].get<long>();
         EXPECT_GE(frame, lastFrame) << "frames go back at line " << lines + 1;

@@ -16,6 +16,10 @@
 namespace pd::e2e {
 namespace {
 
+// The trace lines of the sounds started and the pulses played.
+constexpr const char* kSound = "AudioMixer.VoiceStarted";
+constexpr const char* kHaptic = "HapticsService.Played";
+
 class FeelRunTest : public TempDirTest {
 protected:
     /// Runs `script` headless with a trace; returns its lines.
@@ -24,10 +28,11 @@ protected:
                              "--script", Write("script.txt", script)});
         return ReadTrace(File("trace.jsonl"));
     }
-    static std::vector<nlohmann::json> With(const std::vector<nlohmann::json>& trace, const char* key) {
+    /// The lines of `channel`, in order.
+    static std::vector<nlohmann::json> Of(const std::vector<nlohmann::json>& trace, const char* channel) {
         std::vector<nlohmann::json> out;
         std::copy_if(trace.begin(), trace.end(), std::back_inserter(out),
-                     [key](const nlohmann::json& l) { return l.contains(key); });
+                     [channel](const nlohmann::json& l) { return l.value("channel", "") == channel; });
         return out;
     }
     /// The frame of the first raise of `channel` with `args` (dumped), or -1.
@@ -64,28 +69,29 @@ TEST_F(FeelRunTest, AWonStageFramesEachPhaseSoundsItsResultOnceAndPulsesButtonSt
     // Sounds: the theme from the first frame, the start button's tap, and
     // the success fanfare once, on the sound-effects source, as the stage is won.
     std::vector<std::string> sounds;
-    for (const auto& l : With(trace, "sound"))
-        sounds.push_back(l["sound"].get<std::string>() + " on " + l["source"].get<std::string>() +
-                         (l["oneShot"].get<bool>() ? " once" : " as its clip") +
-                         (l["muted"].get<bool>() ? " muted" : ""));
+    for (const auto& l : Of(trace, kSound)) {
+        const auto& a = l["args"];  // clip, source, one-shot, muted
+        sounds.push_back(a[0].get<std::string>() + " on " + a[1].get<std::string>() +
+                         (a[2].get<bool>() ? " once" : " as its clip") + (a[3].get<bool>() ? " muted" : ""));
+    }
     EXPECT_EQ(sounds,
               (std::vector<std::string>{"theme on MusicController as its clip", "tap_positive on SFXController once",
                                         "stage_success on SFXController once", "tap_negative on SFXController once"}));
-    for (const auto& l : With(trace, "sound"))
-        if (l["sound"] == "stage_success") {
+    for (const auto& l : Of(trace, kSound))
+        if (l["args"][0] == "stage_success") {
             EXPECT_EQ(l["frame"].get<long>(), won);
         }
 
     // Pulses: the start button's, the strokes' at most one per 0.1 s, and the success.
-    const auto pulses = With(trace, "haptic");
+    const auto pulses = Of(trace, kHaptic);
     ASSERT_GE(pulses.size(), 12u);
-    EXPECT_EQ(pulses.front()["haptic"], "Selection");
+    EXPECT_EQ(pulses.front()["args"][0], "Selection");
     EXPECT_EQ(pulses.front()["frame"].get<long>(), play);
-    EXPECT_EQ(pulses.back()["haptic"], "Success");
+    EXPECT_EQ(pulses.back()["args"][0], "Success");
     EXPECT_EQ(pulses.back()["frame"].get<long>(), won);
     int strokes = 0;
     for (size_t i = 1; i + 1 < pulses.size(); ++i) {
-        EXPECT_EQ(pulses[i]["haptic"], "LightImpact") << i;
+        EXPECT_EQ(pulses[i]["args"][0], "LightImpact") << i;
         ++strokes;
         if (i > 1) {
             EXPECT_GE(pulses[i]["t"].get<double>() - pulses[i - 1]["t"].get<double>(), 0.0999) << i;
@@ -115,13 +121,12 @@ TEST_F(FeelRunTest, MusicStoredOffStartsTheThemeMutedAndItsSwitchTurnsItOnAndSto
             "click MusicEnabledToggle\n"
             "frames 5\n");
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    const auto sounds = With(trace, "sound");
+    const auto sounds = Of(trace, kSound);
     ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds[0]["sound"], "theme");
-    EXPECT_TRUE(sounds[0]["muted"].get<bool>());
+    EXPECT_EQ(sounds[0]["args"], nlohmann::json::parse(R"(["theme","MusicController",false,true])"));
     EXPECT_EQ(FrameOf(trace, "MusicController.MusicEnabled", "[false]"), 1);
     EXPECT_GT(FrameOf(trace, "MusicController.MusicEnabled", "[true]"), 60);
-    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& l) { return l["sound"] == "theme"; }), 1)
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& l) { return l["args"][0] == "theme"; }), 1)
         << "the theme is started once and heard from where it has got to";
     std::ifstream in(File("prefs.json"));
     const auto prefs = nlohmann::json::parse(in, nullptr, false);

@@ -139,7 +139,7 @@ private:
 constexpr Color kMusicTile{0.98f, 0.45f, 0.33f, 1};
 constexpr Color kSoundTile{0.33f, 0.62f, 0.95f, 1};
 constexpr Color kHapticsTile{0.30f, 0.72f, 0.56f, 1};
-constexpr Color kOffTile{0.84f, 0.83f, 0.85f, 1};
+constexpr Color kOffTile{0.80f, 0.79f, 0.82f, 1};
 constexpr Color kOnGlyph{1, 1, 1, 1};
 constexpr Color kOffGlyph{0.50f, 0.49f, 0.53f, 1};
 
