@@ -9,6 +9,7 @@
 #include <random>
 
 #include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/PlaybackTrace.h"
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
@@ -138,6 +139,9 @@ int HeadlessRunner::Run() {
     _seed = seed;
     Screen::SetSize(_options.screenWidth, _options.screenHeight);
     if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
+    // The sounds and pulses of the run go into the trace too.
+    std::optional<PlaybackTrace> playback;
+    if (trace) playback.emplace(*trace);
 
     // 3. The game and its first scene.
     GameOptions game;
@@ -172,6 +176,7 @@ int HeadlessRunner::Run() {
     engine.SetInputSource(nullptr);
     SceneManager::UnloadActive();
     ShutdownGame();
+    playback.reset();
     if (trace) trace->Flush();
     return code;
 }

@@ -8,7 +8,9 @@
 //   2. log sinks: stderr always, plus --log; the engine; the shared random
 //      generator seeded from --seed, else from entropy (the seed is logged);
 //      the screen size; the preferences file (--prefs, else the default
-//      path); the event system that delivers clicks; the trace
+//      path); the event system that delivers clicks; the trace, which also
+//      records the sounds started and the haptic pulses played
+//      (PlaybackTrace)
 //   3. boots the game and loads its first scene before the first frame
 //   4. runs frames of --dt seconds (or as the script's dt commands or the
 //      frame driver say) until the first of: a script quit,

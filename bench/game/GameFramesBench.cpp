@@ -1,4 +1,5 @@
-// Frames per second of headless play in the real "Main" scene.
+// Frames per second of headless play in the real "Main" scene, and what
+// the headless start-up costs.
 //
 // Every benchmark boots the game the way `paintduel --headless` does
 // (content/ loaded and validated by BootGame, the scene built by the game's
@@ -19,8 +20,13 @@
 //                      iteration is 60 frames of painting.
 //   BM_IdleMain        the main menu with no input; one iteration is 60
 //                      frames.
+//   BM_HeadlessStartUp one iteration is a whole start-up: the content
+//                      loaded and validated, the scene built and bound,
+//                      and its first frame (the first stage spawned, the
+//                      theme started on the null output); the shutdown
+//                      after it is not timed. The goal is under 10 ms.
 //
-// Counter "fps": frames per second of CPU time. The autoplay and stroke
+// Counter "fps" (the frame benchmarks): frames per second of CPU time. The autoplay and stroke
 // benchmarks check that they did their work (stages played, canvas pixels
 // changed) and report an error otherwise. The baseline is another build of
 // the same benchmark: run each build's binary in turn, several times, with
@@ -193,9 +199,21 @@ void BM_IdleMain(benchmark::State& state) {
     SetFps(state, frames);
 }
 
+void BM_HeadlessStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = std::make_unique<GameSession>();
+        if (!game->booted()) return state.SkipWithError("the game did not boot");
+        game->Frame();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_AutoplayStage)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintingFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleMain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

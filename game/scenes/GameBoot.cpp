@@ -4,6 +4,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/app/SceneManager.h"
+#include "engine/audio/AudioClipFiles.h"
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/FieldCodec.h"
 #include "engine/config/JsonText.h"
@@ -20,8 +21,10 @@ namespace pd {
 namespace {
 
 /// Textures are PNG files; materials are small JSON files
-/// {"color": [r, g, b, a], "shading": "Lit|Unlit|Transparent", "smoothness": s}.
+/// {"color": [r, g, b, a], "shading": "Lit|Unlit|Transparent", "smoothness": s};
+/// clips are WAV files or synth songs (rendered only where they are heard).
 void RegisterResourceLoaders(ResourceLoaders& resources) {
+    resources.Register<AudioClip>(LoadAudioClipFile);
     resources.Register<Texture>([](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
         auto t = Texture2D::LoadFromFile(path, error);
         if (t) t->SetName(std::filesystem::path(path).stem().string());

@@ -1,10 +1,19 @@
 #include "game/scenes/GameConfigTypes.h"
 
+#include "game/audio/MusicConfig.h"
+#include "game/audio/MusicInstaller.h"
+#include "game/audio/SFXConfig.h"
+#include "game/audio/SFXInstaller.h"
+#include "game/camera/CameraConfig.h"
+#include "game/camera/CameraInstaller.h"
+#include "game/camera/CameraStateConfig.h"
 #include "game/contest/DisplayConfig.h"
 #include "game/contest/DisplayInstaller.h"
 #include "game/contest/DisplayItemConfig.h"
 #include "game/contest/PaintColorConfig.h"
 #include "game/core/SceneInstallerList.h"
+#include "game/haptics/HapticFeedbackConfig.h"
+#include "game/haptics/HapticFeedbackInstaller.h"
 #include "game/painting/InputConfig.h"
 #include "game/painting/InputInstaller.h"
 #include "game/painting/PaintingConfig.h"
@@ -28,6 +37,15 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<PaintingInstaller>();
     types.Register<InputConfig>();
     types.Register<InputInstaller>();
+    types.Register<CameraStateConfig>();
+    types.Register<CameraConfig>();
+    types.Register<CameraInstaller>();
+    types.Register<MusicConfig>();
+    types.Register<MusicInstaller>();
+    types.Register<SFXConfig>();
+    types.Register<SFXInstaller>();
+    types.Register<HapticFeedbackConfig>();
+    types.Register<HapticFeedbackInstaller>();
 }
 
 }  // namespace pd

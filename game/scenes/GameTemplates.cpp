@@ -7,7 +7,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/audio/SFXButton.h"
 #include "game/contest/DisplayItemView.h"
+#include "game/haptics/HapticFeedbackButton.h"
 #include "game/painting/PaintColorView.h"
 #include "game/painting/PaintTubeView.h"
 #include "game/painting/PaintableCanvasView.h"
@@ -38,6 +40,9 @@ void BuildPaintBlob(TemplateRegistry& templates) {
     auto& c = blob.AddComponent<SphereCollider>();
     c.center = {0, 0.035f, 0};
     c.radius = 0.065f;  // a little larger than the blob, easy to tap, not reaching a neighbour's
+    // A tap picks the colour first, then sounds and pulses like a button.
+    blob.AddComponent<SFXButton>();
+    blob.AddComponent<HapticFeedbackButton>();
 }
 
 void BuildPlayerCanvas(TemplateRegistry& templates) {

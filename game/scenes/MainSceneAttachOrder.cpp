@@ -9,12 +9,23 @@
 #include "game/scenes/MainSceneAttachOrder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/MusicController.h"
+#include "game/audio/MusicEnabledToggle.h"
+#include "game/audio/SFXButton.h"
+#include "game/audio/SFXController.h"
+#include "game/audio/SFXEnabledToggle.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraView.h"
 #include "game/contest/DisplayController.h"
 #include "game/contest/DisplayCurtainView.h"
 #include "game/contest/DisplayStandView.h"
+#include "game/haptics/HapticFeedbackButton.h"
+#include "game/haptics/HapticFeedbackController.h"
+#include "game/haptics/ToggleHapticsButton.h"
 #include "game/painting/InputController.h"
 #include "game/painting/PaintTubesController.h"
 #include "game/painting/PaintingCanvasSpawnerView.h"
@@ -48,6 +59,16 @@ namespace {
 template <class T>
 T& Add(GameObject* o) {
     return o->AddComponent<T>();
+}
+
+enum class SoundOf { Positive, Negative };
+
+/// A button sound of that kind and the button-press pulse.
+void AddFeedback(GameObject* button, SoundOf sound) {
+    auto& sfx = Add<SFXButton>(button);
+    sfx.isPositive = sound == SoundOf::Positive;
+    sfx.isNegative = sound == SoundOf::Negative;
+    Add<HapticFeedbackButton>(button);
 }
 }  // namespace
 
@@ -100,6 +121,32 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     Add<WindowCloseButton>(o.quitCancelButton);
     Add<PaintingSaveAsTextureButton>(o.snapshotButton);
     Add<PhysicalButtonController>(o.keys);
+
+    // The camera rig and its controller.
+    Add<CameraController>(o.cameraController);
+    Add<CameraView>(o.cameraRig);
+    // Music, sound effects and haptics. The switches attach before the
+    // controllers' first tick, whose answer shows them the stored state.
+    Add<AudioSource>(o.music);
+    Add<MusicController>(o.music);
+    Add<AudioSource>(o.soundEffects);
+    Add<SFXController>(o.soundEffects);
+    Add<HapticFeedbackController>(o.haptics);
+    Add<MusicEnabledToggle>(o.musicToggle);
+    Add<SFXEnabledToggle>(o.sfxToggle);
+    Add<ToggleHapticsButton>(o.hapticsToggle);
+    // Every game button sounds and pulses, after its own action (its listener
+    // above comes first): so the haptics switch pulses when turned on, not off,
+    // and the sound switch clicks when it turns the sound on.
+    for (GameObject* b : {o.startButton, o.settingsOpenButton, o.finishButton, o.continueButton, o.musicToggle,
+                          o.sfxToggle, o.hapticsToggle})
+        AddFeedback(b, SoundOf::Positive);
+    for (GameObject* b : {o.settingsCloseButton, o.quitCancelButton}) AddFeedback(b, SoundOf::Negative);
+    // A skip finishes the stage in the same click, and the result's own pulse
+    // answers it: a button pulse after it would cut that short.
+    auto& skipSound = Add<SFXButton>(o.skipButton);
+    skipSound.isPositive = false;
+    skipSound.isNegative = true;
 }
 
 }  // namespace pd

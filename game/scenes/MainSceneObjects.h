@@ -11,7 +11,14 @@ namespace pd {
 
 struct MainSceneObjects {
     // The world (MainSceneWorld.cpp).
-    GameObject* camera = nullptr;
+    GameObject* camera = nullptr;     // the camera itself, at the end of the rig
+    GameObject* cameraRig = nullptr;  // the rig's position node, carrying its view
+    GameObject* cameraRotation = nullptr;
+    GameObject* cameraDistance = nullptr;
+    GameObject* cameraController = nullptr;
+    GameObject* music = nullptr;         // the music controller and its source
+    GameObject* soundEffects = nullptr;  // the sound-effects controller and its source
+    GameObject* haptics = nullptr;
     GameObject* light = nullptr;
     GameObject* stand = nullptr;
     GameObject* curtain = nullptr;
@@ -46,6 +53,9 @@ struct MainSceneObjects {
     GameObject* settings = nullptr;
     GameObject* settingsPanel = nullptr;
     GameObject* settingsCloseButton = nullptr;
+    GameObject* musicToggle = nullptr;
+    GameObject* sfxToggle = nullptr;
+    GameObject* hapticsToggle = nullptr;
     GameObject* quit = nullptr;
     GameObject* quitPanel = nullptr;
     GameObject* quitButton = nullptr;

@@ -28,6 +28,10 @@ public:
     /// Raised with the consent form type once remote consent settings are known.
     static inline Listeners<ConsentFormType> RemoteConsentModeReady{"PublisherSdk.RemoteConsentModeReady"};
 
+    /// Raised with true when the game's music should pause (the page is
+    /// hidden, the window is iconified) and with false when it may go on.
+    static inline Listeners<bool> PauseGameMusic{"PublisherSdk.PauseGameMusic"};
+
     static void SetCustomConsent(ConsentType type);
     /// Every consent set so far, oldest first (for checks and the overlay).
     static const std::vector<ConsentType>& customConsentHistory() { return _consents; }

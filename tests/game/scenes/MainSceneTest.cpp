@@ -8,15 +8,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/JsonText.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/MusicControllerChannels.h"
+#include "game/audio/MusicEnabledToggleChannels.h"
+#include "game/audio/SFXButtonChannels.h"
+#include "game/audio/SFXControllerChannels.h"
+#include "game/audio/SFXEnabledToggleChannels.h"
+#include "game/camera/CameraConfig.h"
+#include "game/camera/CameraViewChannels.h"
 #include "game/contest/DisplayControllerChannels.h"
 #include "game/contest/JudgesControllerChannels.h"
 #include "game/contest/RevealingControllerChannels.h"
+#include "game/haptics/HapticFeedbackButtonChannels.h"
+#include "game/haptics/ToggleHapticsButtonChannels.h"
 #include "game/painting/InputControllerChannels.h"
 #include "game/painting/PaintColorViewChannels.h"
 #include "game/painting/PaintingCanvasSpawnerViewChannels.h"
@@ -29,6 +40,7 @@
 #include "game/scenes/SceneLayout.h"
 #include "game/stages/ContinueButtonChannels.h"
 #include "game/stages/SkipStageButtonChannels.h"
+#include "game/stages/StageFinishedConfettiControllerChannels.h"
 #include "game/stages/StagesControllerChannels.h"
 #include "game/stages/StartGameButtonChannels.h"
 #include "game/ui/PhysicalButtonControllerChannels.h"
@@ -114,6 +126,18 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"JudgingStarted", JudgesControllerChannels::JudgingStarted},
         {"JudgingFinished", JudgesControllerChannels::JudgingFinished},
         {"RemoteConsentModeReady", PublisherSdk::RemoteConsentModeReady},
+        {"CameraSpawned", CameraViewChannels::CameraSpawned},
+        {"MusicToggle", MusicEnabledToggleChannels::MusicToggle},
+        {"MusicEnabled", MusicControllerChannels::MusicEnabled},
+        {"SfxToggled", SFXEnabledToggleChannels::SfxToggled},
+        {"SoundEffectsEnabled", SFXControllerChannels::SoundEffectsEnabled},
+        {"RequestPositiveSoundEffect", SFXButtonChannels::RequestPositiveSoundEffect},
+        {"RequestNegativeSoundEffect", SFXButtonChannels::RequestNegativeSoundEffect},
+        {"RequestPurchaseSoundEffect", SFXButtonChannels::RequestPurchaseSoundEffect},
+        {"RequestHapticFeedback", HapticFeedbackButtonChannels::RequestHapticFeedback},
+        {"HapticsToggled", ToggleHapticsButtonChannels::HapticsToggled},
+        {"ConfettiFired", StageFinishedConfettiControllerChannels::Fired},
+        {"PauseGameMusic", PublisherSdk::PauseGameMusic},
     };
     std::vector<int> before;
     for (const auto& w : channels) before.push_back(w.channel.SubscriberCount());
@@ -162,6 +186,42 @@ TEST_F(MainSceneTest, ThePaintDecalTakesItsRadiusAndHardnessFromThePaintingConfi
     ASSERT_NE(decal, nullptr);
     EXPECT_EQ(decal->radius, 21);
     EXPECT_EQ(decal->hardness, 0.8f);
+}
+
+TEST_F(MainSceneTest, TheContentFramesEveryPhaseTheRigMovesTheCameraAndTheSwitchesShowTheStoredState) {
+    auto* camera = AssetDatabase::Main().Find<CameraConfig>("CameraConfig");
+    ASSERT_NE(camera, nullptr);
+    for (const char* id :
+         {"MainMenu", "Gameplay", "Revealing", "Judges", "StageFinishedSuccess", "StageFinishedFailure"})
+        EXPECT_NE(camera->GetCameraForState(id), nullptr) << id;
+    fixture.prefs().SetInt("SfxEnabled", 0);
+    ASSERT_TRUE(Build());
+    fixture.GoLive();
+    fixture.StepSeconds(6);
+    EXPECT_EQ(fixture.log().Count(LogLevel::Error), 0);
+
+    // The menu framing, reached: the rig at its point, the camera at its
+    // distance behind it, the lens from content.
+    const CameraStateConfig& menu = *camera->GetCameraForState("MainMenu");
+    const Vec3 at = Object("CameraRig").transform().position();
+    EXPECT_NEAR(at.y, menu.movementOffset.y, 1e-3f);
+    EXPECT_NEAR(at.z, menu.movementOffset.z, 1e-3f);
+    const auto* lens = Object("CameraRig/Rotation/Distance/Main Camera").GetComponent<Camera>();
+    ASSERT_EQ(Camera::main(), lens);
+    EXPECT_NEAR((lens->transform().position() - at).Length(), menu.distance, 1e-3f);
+    EXPECT_NEAR(lens->fieldOfView, menu.fieldOfView, 1e-2f);
+    EXPECT_NEAR(lens->nearClipPlane, menu.clipping.x, 1e-4f);
+
+    const auto* music = Object("MusicController").GetComponent<AudioSource>();
+    EXPECT_TRUE(music->isPlaying() && music->loop && !music->mute) << "the theme loops, audibly";
+    EXPECT_TRUE(Object("SFXController").GetComponent<AudioSource>()->mute);
+    auto shows = [&](const std::string& toggle, const char* icon) {
+        const auto* image = Object("UI/SettingsWindow/Panel/Switches/" + toggle).GetComponent<Image>();
+        return image->sprite && image->sprite->name() == icon;
+    };
+    EXPECT_TRUE(shows("MusicEnabledToggle", "IconMusicOn"));
+    EXPECT_TRUE(shows("SFXEnabledToggle", "IconSoundOff"));
+    EXPECT_TRUE(shows("ToggleHapticsButton", "IconHapticsOn"));
 }
 
 }  // namespace
