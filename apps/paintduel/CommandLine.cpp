@@ -45,6 +45,7 @@ constexpr const char* kUsage =
     "  --autoplay N          the built-in player plays N stages\n"
     "  --screen WxH          screen size in pixels (default 720x1280)\n"
     "  --screenshot FILE     write a PNG of the last frame at exit\n"
+    "  --scene NAME          start in another scene than Loading (tests)\n"
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
@@ -76,7 +77,8 @@ std::string CheckWritable(const std::string& path) {
     if (parent.empty()) parent = ".";
     if (!fs::is_directory(parent, ec))
         return "cannot write " + QuotedText(path) + ": folder " + QuotedText(parent.string()) + " does not exist";
-    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
+    if (::access(parent.c_str(), W_OK | X_OK) != 0)
+        return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
     return {};
 }
 
@@ -97,6 +99,7 @@ enum class Flag {
     Autoplay,
     Screen,
     Screenshot,
+    Scene,
     Help,
 };
 
@@ -123,6 +126,7 @@ constexpr FlagInfo kFlags[] = {
     {"--autoplay", Flag::Autoplay, true},
     {"--screen", Flag::Screen, true},
     {"--screenshot", Flag::Screenshot, true},
+    {"--scene", Flag::Scene, true},
     {"--help", Flag::Help, false},
     {"-h", Flag::Help, false},
 };
@@ -163,7 +167,8 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             auto v = ParseStrictDouble(value);
             if (!v) return "needs a number of seconds, got " + QuotedText(value);
             if (*v < 0) return "must not be negative, got " + QuotedText(value);
-            if (*v > RunLimits::kMaxSeconds) return "must be at most 86400 (one simulated day), got " + QuotedText(value);
+            if (*v > RunLimits::kMaxSeconds)
+                return "must be at most 86400 (one simulated day), got " + QuotedText(value);
             o.seconds = *v;
             return {};
         }
@@ -226,6 +231,11 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
         case Flag::Log:
             if (auto why = CheckWritable(value); !why.empty()) return why;
             o.logPath = value;
+            return {};
+        case Flag::Scene:
+            // Which names exist is the game's to say, at boot.
+            if (value.empty()) return "needs a scene name";
+            o.startScene = value;
             return {};
         case Flag::Screenshot:
             if (auto why = CheckWritable(value); !why.empty()) return why;

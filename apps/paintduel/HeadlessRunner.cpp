@@ -12,12 +12,12 @@
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ChannelTrace.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -144,10 +144,11 @@ int HeadlessRunner::Run() {
     game.contentDir = _options.contentDir;
     game.remoteConfigPath = _options.remoteConfigPath;
     game.analyticsPath = _options.analyticsPath;
+    game.startScene = _options.startScene;
     game.headless = true;
-    if (BootGame(game) == 3) {
+    if (const int code = BootGame(game); code != 0) {
         ShutdownGame();
-        return 3;
+        return code;
     }
     SceneManager::ApplyPendingLoad();
 
@@ -166,7 +167,8 @@ int HeadlessRunner::Run() {
         if (_screenshot)
             _screenshot(_options.screenshotPath);
         else
-            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) + ": no renderer in this run; not written");
+            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) +
+                         ": no renderer in this run; not written");
     }
     engine.SetInputSource(nullptr);
     SceneManager::UnloadActive();

@@ -9,7 +9,8 @@
 //      generator seeded from --seed, else from entropy (the seed is logged);
 //      the screen size; the preferences file (--prefs, else the default
 //      path); the event system that delivers clicks; the trace
-//   3. boots the game and loads its first scene before the first frame
+//   3. boots the game (GameBoot.h) and loads its first scene (--scene, else
+//      "Loading") before the first frame
 //   4. runs frames of --dt seconds until the first of: a script quit,
 //      Application::Quit(), --frames or --seconds reached, the end of the
 //      script (only when neither limit nor --autoplay is given), a click
@@ -19,7 +20,8 @@
 //   5. writes the screenshot where a hook is set, unloads the scene, shuts
 //      the game down, flushes the trace
 //
-// Exit code: 0 done; 2 script or output error; 3 content error at boot or
+// Exit code: 0 done; 2 script or output error, a malformed --remote-config
+// file or an unknown --scene; 3 content error at boot or
 // a scene that failed to build; Application::exitCode() when the game quit;
 // 1 when a click found nothing or a signal stopped the run.
 

@@ -48,6 +48,9 @@ struct RunOptions {
     int screenHeight = 1280;
     /// --screenshot: a PNG of the last frame, written at exit where a renderer exists.
     std::string screenshotPath;
+    /// --scene: the first scene ("Loading", which goes on to "Main"; tests
+    /// may start "Main" itself).
+    std::string startScene = "Loading";
 };
 
 }  // namespace pd

@@ -5,10 +5,13 @@
 #include "game/contest/DisplayItemConfig.h"
 #include "game/contest/PaintColorConfig.h"
 #include "game/core/SceneInstallerList.h"
+#include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/painting/InputConfig.h"
 #include "game/painting/InputInstaller.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/painting/PaintingInstaller.h"
+#include "game/publisher/ZelkRemoteConfig.h"
+#include "game/publisher/ZelkRemoteConfigInstaller.h"
 #include "game/stages/StageConfig.h"
 #include "game/stages/StagesInstaller.h"
 #include "game/stages/StagesSet.h"
@@ -28,6 +31,9 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<PaintingInstaller>();
     types.Register<InputConfig>();
     types.Register<InputInstaller>();
+    types.Register<ZelkRemoteConfig>();
+    types.Register<ZelkRemoteConfigInstaller>();
+    types.Register<ScriptableInspectorConfig>();
 }
 
 }  // namespace pd

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/MainSceneDevTools.h"
+#include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/ui/PhysicalButtonController.h"
 #include "game/ui/QuitGameWindow.h"
@@ -78,8 +80,10 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.quitCancelButton = &ButtonObject(*o.quitPanel, "QuitCancelButton", "Stay", kSecondary);
 
     // A small developer corner, always reachable, for content work.
-    GameObject& devPanel = ui::Rect(*o.ui, "DevPanel");
-    o.snapshotButton = &ButtonObject(devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    o.devPanel = &ui::Rect(*o.ui, "DevPanel");
+    o.snapshotButton = &ButtonObject(*o.devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    BuildMainPublisher(scene, o);
+    BuildMainDevTools(o);
 }
 
 void WireMainUi(const MainSceneObjects& o) {
