@@ -49,7 +49,11 @@ bool ZelkRemoteConfigController::ApplyOverride() {
 
 Routine ZelkRemoteConfigController::CheckTimeOut(float remainingTime) {
     // One check a second; each wait and check is the next step of the chain.
+    // The chain also ends once the SDK's event has resolved the states: a
+    // failed fetch never completes, and its later time-out would apply the
+    // states a second time and announce them again.
     for (;;) {
+        if (_resolved) co_return;
         if (PublisherSdk::IsRemoteFetchComplete()) {
             Log::Info(std::string("RemoteConfig: Remote ready : ") + BoolText(PublisherSdk::IsRemoteFetchComplete()) +
                       " remaining time: " + FormatFloat(remainingTime));

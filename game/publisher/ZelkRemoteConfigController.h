@@ -16,7 +16,8 @@
 //   time-out (built-in states, or what the SDK holds by then) and raises
 //   RemoteConfigLoaded(false). The SDK's fetch-completed event, subscribed
 //   after the first check, resolves by remote whatever it reports and raises
-//   RemoteConfigLoaded(true). Only the first resolution counts.
+//   RemoteConfigLoaded(true). Only the first resolution counts, and the checks
+//   stop once the states are resolved.
 // Every step writes its log line word for word (RemoteConfig: …).
 
 #include <string>
