@@ -8,9 +8,11 @@
 #   cmdline  the paintduel command line (arguments separated by NUL bytes)
 #   layout   scene layout files
 #   keycode  key names
+#   remote_config  the SDK stand-in's settings files (content/sdk.json, --remote-config)
+#   remote_bool    remote values read as booleans
+#   override       the "overrideTestGroup" preference
 #
-# To add a parser (next: the translation table as "translations", the remote
-# values and override strings as "remote_config"): write fuzz/fuzz_<name>.cpp,
-# seed fuzz/corpus/<name>/, and add the name here.
-set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode)
+# To add a parser (next: the translation table as "translations"): write
+# fuzz/fuzz_<name>.cpp, seed fuzz/corpus/<name>/, and add the name here.
+set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode remote_config remote_bool override)
 set(PD_FUZZ_LIBS pd_paintduel_app pd_game pd_engine)

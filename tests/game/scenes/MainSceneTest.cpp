@@ -24,6 +24,10 @@
 #include "game/painting/PaintingControllerChannels.h"
 #include "game/painting/PaintingFinishButtonViewChannels.h"
 #include "game/painting/PaintingToolViewChannels.h"
+#include "game/publisher/AdsControllerChannels.h"
+#include "game/publisher/RewardedVideoButtonChannels.h"
+#include "game/publisher/RewardedVideoCanvasGroupChannels.h"
+#include "game/publisher/ZelkRemoteConfig.h"
 #include "game/scenes/GameBoot.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SceneLayout.h"
@@ -48,6 +52,7 @@ protected:
     void SetUp() override {
         GameOptions options;
         options.contentDir = kContent;
+        options.startScene.clear();  // the tests build the scene themselves
         ASSERT_EQ(BootGame(options), 0);
     }
     void TearDown() override {
@@ -114,7 +119,13 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"JudgingStarted", JudgesControllerChannels::JudgingStarted},
         {"JudgingFinished", JudgesControllerChannels::JudgingFinished},
         {"RemoteConsentModeReady", PublisherSdk::RemoteConsentModeReady},
+        {"RewardedVideoButton.RewardedLocation", RewardedVideoButtonChannels::RewardedLocation},
+        {"RewardedVideoCanvasGroup.RewardedLocation", RewardedVideoCanvasGroupChannels::RewardedLocation},
+        {"RewardedVideoImpression", AdsControllerChannels::RewardedVideoImpression},
+        {"RewardedVideoCompleted", AdsControllerChannels::RewardedVideoCompleted},
     };
+    // The developer corner (the snapshot button listens to CanvasSpawned) is behind its feature.
+    AssetDatabase::Main().Find<ZelkRemoteConfig>("ZelkRemoteConfig")->SetFeatureState("devtools", true);
     std::vector<int> before;
     for (const auto& w : channels) before.push_back(w.channel.SubscriberCount());
 
