@@ -68,7 +68,7 @@ Routine ZelkRemoteConfigController::CheckTimeOut(float remainingTime) {
             RemoteConfigLoaded.Raise(false);
             co_return;
         }
-        co_await WaitForSeconds(1.0f);
+        co_await WaitForSeconds{1.0f};
         remainingTime -= 1.0f;
     }
 }
