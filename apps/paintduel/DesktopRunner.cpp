@@ -150,7 +150,7 @@ public:
 private:
     void SetPaused(bool paused) {
         if (_pauseAudio) _pauseAudio(paused);
-        PublisherSdk::PauseGameMusic.Raise(paused);
+        PublisherSdk::SetApplicationFocused(!paused);
     }
 
     void Start() {

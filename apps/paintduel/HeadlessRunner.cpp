@@ -148,10 +148,11 @@ int HeadlessRunner::Run() {
     game.contentDir = _options.contentDir;
     game.remoteConfigPath = _options.remoteConfigPath;
     game.analyticsPath = _options.analyticsPath;
+    game.startScene = _options.startScene;
     game.headless = _driver == nullptr;
-    if (BootGame(game) == 3) {
+    if (const int code = BootGame(game); code != 0) {
         ShutdownGame();
-        return 3;
+        return code;
     }
     SceneManager::ApplyPendingLoad();
 

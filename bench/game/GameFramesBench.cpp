@@ -73,6 +73,7 @@ public:
         GameOptions options;
         options.contentDir = PD_SOURCE_CONTENT_DIR;
         options.headless = true;
+        options.startScene = "Main";  // the game scene itself, without the loading screen before it
         _booted = BootGame(options) == 0 && SceneManager::ApplyPendingLoad();
     }
     ~GameSession() {

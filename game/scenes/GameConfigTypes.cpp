@@ -12,12 +12,15 @@
 #include "game/contest/DisplayItemConfig.h"
 #include "game/contest/PaintColorConfig.h"
 #include "game/core/SceneInstallerList.h"
+#include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/haptics/HapticFeedbackConfig.h"
 #include "game/haptics/HapticFeedbackInstaller.h"
 #include "game/painting/InputConfig.h"
 #include "game/painting/InputInstaller.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/painting/PaintingInstaller.h"
+#include "game/publisher/ZelkRemoteConfig.h"
+#include "game/publisher/ZelkRemoteConfigInstaller.h"
 #include "game/stages/StageConfig.h"
 #include "game/stages/StagesInstaller.h"
 #include "game/stages/StagesSet.h"
@@ -46,6 +49,9 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<SFXInstaller>();
     types.Register<HapticFeedbackConfig>();
     types.Register<HapticFeedbackInstaller>();
+    types.Register<ZelkRemoteConfig>();
+    types.Register<ZelkRemoteConfigInstaller>();
+    types.Register<ScriptableInspectorConfig>();
 }
 
 }  // namespace pd

@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/audio/MusicController.h"
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SFXButton.h"
@@ -23,6 +25,9 @@
 #include "game/contest/DisplayController.h"
 #include "game/contest/DisplayCurtainView.h"
 #include "game/contest/DisplayStandView.h"
+#include "game/devtools/DebugPreferenceToggle.h"
+#include "game/devtools/ScriptableInspectorList.h"
+#include "game/devtools/ScriptableInspectorWindow.h"
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/HapticFeedbackController.h"
 #include "game/haptics/ToggleHapticsButton.h"
@@ -33,6 +38,13 @@
 #include "game/painting/PaintingFinishButtonView.h"
 #include "game/painting/PaintingSaveAsTextureButton.h"
 #include "game/painting/PaletteView.h"
+#include "game/publisher/AdsController.h"
+#include "game/publisher/AnalyticsController.h"
+#include "game/publisher/RewardedVideoButton.h"
+#include "game/publisher/RewardedVideoCanvasGroup.h"
+#include "game/publisher/ZelkFeatureGate.h"
+#include "game/publisher/ZelkLegalPageButton.h"
+#include "game/publisher/ZelkRemoteVersionLabel.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/stages/ContinueButton.h"
 #include "game/stages/SkipStageButton.h"
@@ -50,6 +62,7 @@
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/StageFinishedWindow.h"
 #include "game/widgets/WindowCloseButton.h"
+#include "game/widgets/WindowOpenButton.h"
 #include "game/widgets/WindowPopUpAnimation.h"
 #include "packages/meshpaint/PaintDecal.h"
 
@@ -78,6 +91,10 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     scene.AttachFirst(Add<QuitGameWindow>(o.quit));
 
     Add<StagesController>(o.stages);
+    // Analytics hears a stage start and end before the screens react to them,
+    // so a finished stage is logged before the offers its window shows.
+    Add<AnalyticsController>(o.publisher);
+    Add<AdsController>(o.publisher);
     Add<Camera>(o.camera);
     Add<Light>(o.light);
 
@@ -120,6 +137,30 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     // cancel button has no back-key binding of its own.
     Add<WindowCloseButton>(o.quitCancelButton);
     Add<PaintingSaveAsTextureButton>(o.snapshotButton);
+
+    // Publisher hooks: the settings window's version and legal links, the
+    // stage-finished window's offers, and the feature gates.
+    Add<ZelkRemoteVersionLabel>(o.versionLabel);
+    Add<ZelkPrivacyPolicyButton>(o.privacyPolicyButton);
+    Add<ZelkTermsOfUseButton>(o.termsOfUseButton);
+    Add<RewardedVideoButton>(o.rewardedVideoButton);
+    Add<RewardedVideoCanvasGroup>(o.rewardedVideoGroup);
+    Add<ZelkDestroyOnFeatureDisabled>(o.skipButton);
+    Add<ZelkDestroyOnFeatureDisabled>(o.rewardedVideo);
+    Add<ZelkDestroyOnFeatureDisabled>(o.devPanel);
+    Add<ZelkDestroyOnFeatureDisabled>(o.inspector);
+
+    // Developer tools: the corner's inspector button and debug switches, the
+    // inspector's window, its list and its close button.
+    Add<WindowOpenButton>(o.inspectorOpenButton);
+    for (GameObject* toggle : o.debugToggles) Add<DebugPreferenceToggle>(toggle);
+    Add<ScriptableInspectorWindow>(o.inspector);
+    Add<ScrollRect>(o.inspectorScroll);
+    Add<VerticalLayoutGroup>(o.inspectorList);
+    Add<ScriptableInspectorList>(o.inspectorList);
+    Add<WindowCloseButton>(o.inspectorCloseButton);
+    Add<PhysicalButton>(o.inspectorCloseButton);  // the back key closes the inspector
+
     Add<PhysicalButtonController>(o.keys);
 
     // The camera rig and its controller.

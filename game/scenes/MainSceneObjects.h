@@ -61,6 +61,26 @@ struct MainSceneObjects {
     GameObject* quitButton = nullptr;
     GameObject* quitCancelButton = nullptr;
     GameObject* snapshotButton = nullptr;
+    GameObject* devPanel = nullptr;  // the developer corner, behind the "devtools" feature
+
+    // Publisher hooks (MainScenePublisher.cpp).
+    GameObject* publisher = nullptr;  // the analytics and ads controllers
+    GameObject* versionLabel = nullptr;
+    GameObject* privacyPolicyButton = nullptr;
+    GameObject* termsOfUseButton = nullptr;
+    GameObject* rewardedVideo = nullptr;  // the stage-finished window's offers, behind "rewardedVideo"
+    GameObject* rewardedVideoButton = nullptr;
+    GameObject* rewardedVideoGroup = nullptr;
+
+    // Developer tools (MainSceneDevTools.cpp), in the developer corner and their pop-up.
+    GameObject* inspectorOpenButton = nullptr;
+    std::vector<GameObject*> debugToggles;  // one per debug switch
+    GameObject* inspector = nullptr;        // the inspector's window
+    GameObject* inspectorScroll = nullptr;
+    GameObject* inspectorList = nullptr;
+    GameObject* inspectorCloseButton = nullptr;
+    GameObject* inspectorNameRow = nullptr;  // the row templates, under an inactive parent
+    GameObject* inspectorFieldRow = nullptr;
 };
 
 }  // namespace pd

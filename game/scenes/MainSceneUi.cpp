@@ -8,6 +8,8 @@
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SFXEnabledToggle.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/scenes/MainSceneDevTools.h"
+#include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/art/SettingsIcons.h"
 #include "game/ui/PhysicalButtonController.h"
@@ -107,8 +109,10 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.quitCancelButton = &ButtonObject(*o.quitPanel, "QuitCancelButton", "Stay", kSecondary);
 
     // A small developer corner, always reachable, for content work.
-    GameObject& devPanel = ui::Rect(*o.ui, "DevPanel");
-    o.snapshotButton = &ButtonObject(devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    o.devPanel = &ui::Rect(*o.ui, "DevPanel");
+    o.snapshotButton = &ButtonObject(*o.devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    BuildMainPublisher(scene, o);
+    BuildMainDevTools(o);
 }
 
 void WireMainUi(const MainSceneObjects& o) {

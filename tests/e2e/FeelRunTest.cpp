@@ -61,8 +61,9 @@ TEST_F(FeelRunTest, AWonStageFramesEachPhaseSoundsItsResultOnceAndPulsesButtonSt
     const long menu = FrameOf(trace, "StagesController.RequestStageSpawn", "[0,\"Stage01\"]");
     const long play = FrameOf(trace, "StagesController.StageStarted", "[0]");
     const long won = FrameOf(trace, "StagesController.StageFinished", "[0,true]");
-    EXPECT_EQ(spawned, 1);
-    EXPECT_EQ(menu, 1);
+    // Both come in the game scene's first frame, once the loading scene has handed over.
+    EXPECT_GE(spawned, 1);
+    EXPECT_EQ(menu, spawned);
     EXPECT_GT(play, menu);
     EXPECT_GT(won, play + 180) << "after the three-second stroke";
 
@@ -124,7 +125,9 @@ TEST_F(FeelRunTest, MusicStoredOffStartsTheThemeMutedAndItsSwitchTurnsItOnAndSto
     const auto sounds = Of(trace, kSound);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds[0]["args"], nlohmann::json::parse(R"(["theme","MusicController",false,true])"));
-    EXPECT_EQ(FrameOf(trace, "MusicController.MusicEnabled", "[false]"), 1);
+    EXPECT_EQ(FrameOf(trace, "MusicController.MusicEnabled", "[false]"),
+              FrameOf(trace, "StagesController.RequestStageSpawn", "[0,\"Stage01\"]"))
+        << "announced in the game scene's first frame";
     EXPECT_GT(FrameOf(trace, "MusicController.MusicEnabled", "[true]"), 60);
     EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& l) { return l["args"][0] == "theme"; }), 1)
         << "the theme is started once and heard from where it has got to";

@@ -48,8 +48,12 @@ TEST_F(GameFlowTest, TheFirstTickSpawnsTheStoredStageWithTheFirstConfig) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> lines;
     for (const auto& line : ReadTrace(File("t.jsonl"))) lines.push_back(ChannelOf(line) + " " + line["args"].dump());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
+    ASSERT_GE(lines.size(), 3u);
+    // The loading scene's remote answer comes first (content/sdk.json completes the fetch at once), then the
+    // game scene's first tick.
+    EXPECT_EQ(lines[0], "PublisherSdk.RemoteFetchCompleted [true]");
+    EXPECT_EQ(lines[1], "ZelkRemoteConfigController.RemoteConfigLoaded [true]");
+    EXPECT_EQ(lines[2], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
     EXPECT_TRUE(InOrder(lines, {"StagesController.RequestStageSpawn [0,\"Stage01\"]",
                                 "DisplayController.DisplayItemSpawnRequested [\"ItemApple\"]",
                                 "PaintingCanvasSpawnerView.CanvasSpawned [\"PlayerCanvas\"]",

@@ -35,6 +35,10 @@
 #include "game/painting/PaintingControllerChannels.h"
 #include "game/painting/PaintingFinishButtonViewChannels.h"
 #include "game/painting/PaintingToolViewChannels.h"
+#include "game/publisher/AdsControllerChannels.h"
+#include "game/publisher/RewardedVideoButtonChannels.h"
+#include "game/publisher/RewardedVideoCanvasGroupChannels.h"
+#include "game/publisher/ZelkRemoteConfig.h"
 #include "game/scenes/GameBoot.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SceneLayout.h"
@@ -60,6 +64,7 @@ protected:
     void SetUp() override {
         GameOptions options;
         options.contentDir = kContent;
+        options.startScene.clear();  // the tests build the scene themselves
         ASSERT_EQ(BootGame(options), 0);
     }
     void TearDown() override {
@@ -138,7 +143,13 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"HapticsToggled", ToggleHapticsButtonChannels::HapticsToggled},
         {"ConfettiFired", StageFinishedConfettiControllerChannels::Fired},
         {"PauseGameMusic", PublisherSdk::PauseGameMusic},
+        {"RewardedVideoButton.RewardedLocation", RewardedVideoButtonChannels::RewardedLocation},
+        {"RewardedVideoCanvasGroup.RewardedLocation", RewardedVideoCanvasGroupChannels::RewardedLocation},
+        {"RewardedVideoImpression", AdsControllerChannels::RewardedVideoImpression},
+        {"RewardedVideoCompleted", AdsControllerChannels::RewardedVideoCompleted},
     };
+    // The developer corner (the snapshot button listens to CanvasSpawned) is behind its feature.
+    AssetDatabase::Main().Find<ZelkRemoteConfig>("ZelkRemoteConfig")->SetFeatureState("devtools", true);
     std::vector<int> before;
     for (const auto& w : channels) before.push_back(w.channel.SubscriberCount());
 
