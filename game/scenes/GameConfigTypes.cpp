@@ -1,9 +1,17 @@
 #include "game/scenes/GameConfigTypes.h"
 
+#include "game/contest/CharactersConfig.h"
+#include "game/contest/CharactersInstaller.h"
 #include "game/contest/DisplayConfig.h"
 #include "game/contest/DisplayInstaller.h"
 #include "game/contest/DisplayItemConfig.h"
+#include "game/contest/EnemyConfig.h"
+#include "game/contest/EnemyInstaller.h"
+#include "game/contest/JudgesConfig.h"
+#include "game/contest/JudgesInstaller.h"
 #include "game/contest/PaintColorConfig.h"
+#include "game/contest/RevealingConfig.h"
+#include "game/contest/RevealingInstaller.h"
 #include "game/core/SceneInstallerList.h"
 #include "game/painting/InputConfig.h"
 #include "game/painting/InputInstaller.h"
@@ -28,6 +36,14 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<PaintingInstaller>();
     types.Register<InputConfig>();
     types.Register<InputInstaller>();
+    types.Register<EnemyConfig>();
+    types.Register<EnemyInstaller>();
+    types.Register<RevealingConfig>();
+    types.Register<RevealingInstaller>();
+    types.Register<JudgesConfig>();
+    types.Register<JudgesInstaller>();
+    types.Register<CharactersConfig>();
+    types.Register<CharactersInstaller>();
 }
 
 }  // namespace pd
