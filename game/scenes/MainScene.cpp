@@ -14,6 +14,7 @@
 #include "game/core/SceneInstallerList.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/scenes/MainSceneAttachOrder.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/MainSceneObjects.h"
 #include "game/scenes/MainSceneUi.h"
 #include "game/scenes/MainSceneWorld.h"
@@ -66,6 +67,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     }
     WireMainWorld(objects, *painting);
     WireMainUi(objects);
+    WireContest(objects);
     return true;
 }
 

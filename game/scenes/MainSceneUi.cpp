@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/ui/PhysicalButtonController.h"
 #include "game/ui/QuitGameWindow.h"
@@ -80,6 +81,7 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     // A small developer corner, always reachable, for content work.
     GameObject& devPanel = ui::Rect(*o.ui, "DevPanel");
     o.snapshotButton = &ButtonObject(devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    BuildContestUi(o);
 }
 
 void WireMainUi(const MainSceneObjects& o) {

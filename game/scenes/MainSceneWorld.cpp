@@ -11,6 +11,7 @@
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaletteView.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/StudioAnimations.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintDecal.h"
@@ -81,6 +82,7 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
     o.input = &scene.CreateObject("InputController");
     o.stages = &scene.CreateObject("StagesController");
     o.display = &scene.CreateObject("DisplayController");
+    BuildContestWorld(scene, studio, o);
 }
 
 void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting) {
