@@ -8,9 +8,11 @@
 #   cmdline  the paintduel command line (arguments separated by NUL bytes)
 #   layout   scene layout files
 #   keycode  key names
+#   png      PNG files loaded as textures (chunk layout check, decoding on first use)
+#   synth_song  synth song files (content/audio/*.json)
 #
 # To add a parser (next: the translation table as "translations", the remote
 # values and override strings as "remote_config"): write fuzz/fuzz_<name>.cpp,
 # seed fuzz/corpus/<name>/, and add the name here.
-set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode)
+set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song)
 set(PD_FUZZ_LIBS pd_paintduel_app pd_game pd_engine)

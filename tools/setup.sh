@@ -8,6 +8,15 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libstb-dev
   clang-format-14
+  libopenal-dev
+  # The window and the renderer: GLFW, OpenGL ES 3 and EGL, Mesa's drivers
+  # (llvmpipe renders where there is no GPU, also offscreen without X).
+  libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  # The UI font (Comfortaa: Latin with accents, Cyrillic, Greek) and its fallback.
+  fonts-comfortaa fonts-dejavu-core
+  # A virtual display and a robot finger for the windowed tests; xdg-open
+  # opens the legal pages in the desktop's browser.
+  xvfb xdotool xdg-utils
 )
 
 missing=()

@@ -1,8 +1,12 @@
 // paintduel-contentgen <outdir>: writes the opponent paintings,
 // <outdir>/<itemId>_<n>.png for n = 1, 2, 3, for every item sketch.
-// Exit codes: 0 done, 2 usage error, 1 a file could not be written.
+// paintduel-contentgen --sounds <outdir> [--content <dir>]: writes every
+// clip of <dir>/audio (default: the source content folder) as a WAV file.
+// Exit codes: 0 done, 2 usage error, 3 a bad clip file, 1 a file could not
+// be written.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,13 +14,20 @@
 
 #include "apps/contentgen/ItemSketches.h"
 #include "apps/contentgen/OpponentPainter.h"
+#include "apps/contentgen/SoundDump.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: paintduel-contentgen <outdir>\n");
-        return 2;
-    }
-    const std::filesystem::path outDir = argv[1];
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: paintduel-contentgen <outdir>\n"
+                 "       paintduel-contentgen --sounds <outdir> [--content <dir>]\n");
+    return 2;
+}
+
+bool IsValue(const char* arg) { return arg[0] != '\0' && arg[0] != '-'; }
+
+int WritePaintings(const std::filesystem::path& outDir) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     if (ec) {
@@ -42,4 +53,19 @@ int main(int argc, char** argv) {
         }
     std::printf("paintduel-contentgen: wrote %d paintings to %s\n", written, outDir.c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && IsValue(argv[1])) return WritePaintings(argv[1]);
+    if (argc >= 3 && std::strcmp(argv[1], "--sounds") == 0 && IsValue(argv[2])) {
+        std::string contentDir = PD_SOURCE_CONTENT_DIR;
+        if (argc == 5 && std::strcmp(argv[3], "--content") == 0 && IsValue(argv[4]))
+            contentDir = argv[4];
+        else if (argc != 3)
+            return Usage();
+        return pd::DumpSounds(contentDir, argv[2]);
+    }
+    return Usage();
 }

@@ -45,6 +45,7 @@ constexpr const char* kUsage =
     "  --autoplay N          the built-in player plays N stages\n"
     "  --screen WxH          screen size in pixels (default 720x1280)\n"
     "  --screenshot FILE     write a PNG of the last frame at exit\n"
+    "  --record FILE         windowed runs: write the live input as a script that replays the session\n"
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
@@ -76,7 +77,8 @@ std::string CheckWritable(const std::string& path) {
     if (parent.empty()) parent = ".";
     if (!fs::is_directory(parent, ec))
         return "cannot write " + QuotedText(path) + ": folder " + QuotedText(parent.string()) + " does not exist";
-    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
+    if (::access(parent.c_str(), W_OK | X_OK) != 0)
+        return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
     return {};
 }
 
@@ -97,6 +99,7 @@ enum class Flag {
     Autoplay,
     Screen,
     Screenshot,
+    Record,
     Help,
 };
 
@@ -123,6 +126,7 @@ constexpr FlagInfo kFlags[] = {
     {"--autoplay", Flag::Autoplay, true},
     {"--screen", Flag::Screen, true},
     {"--screenshot", Flag::Screenshot, true},
+    {"--record", Flag::Record, true},
     {"--help", Flag::Help, false},
     {"-h", Flag::Help, false},
 };
@@ -163,7 +167,8 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             auto v = ParseStrictDouble(value);
             if (!v) return "needs a number of seconds, got " + QuotedText(value);
             if (*v < 0) return "must not be negative, got " + QuotedText(value);
-            if (*v > RunLimits::kMaxSeconds) return "must be at most 86400 (one simulated day), got " + QuotedText(value);
+            if (*v > RunLimits::kMaxSeconds)
+                return "must be at most 86400 (one simulated day), got " + QuotedText(value);
             o.seconds = *v;
             return {};
         }
@@ -192,6 +197,7 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
                 return "width and height must be from 1 to 16384, got " + QuotedText(value);
             o.screenWidth = *w;
             o.screenHeight = *h;
+            o.screenGiven = true;
             return {};
         }
         case Flag::Prefs:
@@ -230,6 +236,10 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
         case Flag::Screenshot:
             if (auto why = CheckWritable(value); !why.empty()) return why;
             o.screenshotPath = value;
+            return {};
+        case Flag::Record:
+            if (auto why = CheckWritable(value); !why.empty()) return why;
+            o.recordPath = value;
             return {};
     }
     return {};
@@ -302,6 +312,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (o.autoplayStages && !o.scriptPath.empty())
         return UsageError("--autoplay: cannot be combined with --script (both drive the input)");
+    if (!o.recordPath.empty() && (o.headless || !o.scriptPath.empty() || o.autoplayStages))
+        return UsageError(
+            "--record: records the live input of a window; it cannot be combined with "
+            "--headless, --script or --autoplay");
     if (o.contentDir.empty()) o.contentDir = DefaultContentDir();
     return result;
 }

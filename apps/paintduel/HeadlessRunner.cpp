@@ -12,12 +12,12 @@
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ChannelTrace.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -111,7 +111,6 @@ int HeadlessRunner::Run() {
     ScopedLogSink stderrScope(stderrLog);
     std::optional<ScopedLogSink> fileScope;
     if (logFile) fileScope.emplace(*logFile);
-    if (!_options.headless) Log::Info("paintduel: no window backend in this build; running headless");
 
     // Declared before the engine so they outlive it: the engine's end
     // unloads the scene, whose components may still write preferences.
@@ -136,6 +135,7 @@ int HeadlessRunner::Run() {
                   " repeats this run)");
     }
     Random::Seed(seed);
+    _seed = seed;
     Screen::SetSize(_options.screenWidth, _options.screenHeight);
     if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
 
@@ -144,7 +144,7 @@ int HeadlessRunner::Run() {
     game.contentDir = _options.contentDir;
     game.remoteConfigPath = _options.remoteConfigPath;
     game.analyticsPath = _options.analyticsPath;
-    game.headless = true;
+    game.headless = _driver == nullptr;
     if (BootGame(game) == 3) {
         ShutdownGame();
         return 3;
@@ -166,7 +166,8 @@ int HeadlessRunner::Run() {
         if (_screenshot)
             _screenshot(_options.screenshotPath);
         else
-            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) + ": no renderer in this run; not written");
+            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) +
+                         ": no renderer in this run; not written");
     }
     engine.SetInputSource(nullptr);
     SceneManager::UnloadActive();
@@ -182,7 +183,7 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
     if (_options.seconds) limit = std::min(limit, ScriptPlayer::FramesFor(*_options.seconds, dt));
     const bool bounded = _options.frames || _options.seconds;
     const bool endsWithScript = player && !bounded && !_options.autoplayStages;
-    const bool capped = !bounded && !endsWithScript;
+    const bool capped = !bounded && !endsWithScript && !_driver;
     if (capped)
         limit = std::min(RunLimits::kDefaultCapFrames, ScriptPlayer::FramesFor(RunLimits::kDefaultCapSeconds, dt));
 
@@ -202,14 +203,18 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
                           " s); pass --frames or --seconds for a longer run");
             return 0;
         }
+        float frameDt = dt;
         if (player) {
             player->Prepare();
             if (player->failed()) return 1;
             if (player->quitRequested()) return 0;
             if (endsWithScript && player->finished()) return 0;
+            frameDt = player->deltaTime();
         }
-        Engine::Current()->Frame(dt);
+        if (_driver && !_driver->BeforeFrame(frameDt)) return 0;
+        Engine::Current()->Frame(frameDt);
         ++_framesRun;
+        if (_driver) _driver->AfterFrame();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "apps/paintduel/StrictNumber.h"
 #include "engine/io/RegularFile.h"
 #include "engine/text/PrintableText.h"
+#include "engine/time/Time.h"
 
 namespace pd {
 
@@ -19,17 +20,9 @@ struct NamedType {
 };
 // pref's three forms share one script name; CommandName picks "pref".
 constexpr NamedType kCommands[] = {
-    {"wait", Type::Wait},
-    {"frames", Type::Frames},
-    {"down", Type::Down},
-    {"move", Type::Move},
-    {"up", Type::Up},
-    {"tap", Type::Tap},
-    {"drag", Type::Drag},
-    {"key", Type::Key},
-    {"click", Type::Click},
-    {"pref", Type::PrefInt},
-    {"screenshot", Type::Screenshot},
+    {"dt", Type::DeltaTime}, {"wait", Type::Wait},   {"frames", Type::Frames}, {"down", Type::Down},
+    {"move", Type::Move},    {"up", Type::Up},       {"tap", Type::Tap},       {"drag", Type::Drag},
+    {"key", Type::Key},      {"click", Type::Click}, {"pref", Type::PrefInt},  {"screenshot", Type::Screenshot},
     {"quit", Type::Quit},
 };
 
@@ -112,6 +105,15 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
 
     double v[5] = {};
     switch (c.type) {
+        case Type::DeltaTime: {
+            if (auto e = numbers(1, 1, v); !e.empty()) return e;
+            // Checked as the float the frame loop uses, like --dt.
+            const float dt = static_cast<float>(v[0]);
+            if (!(dt >= RunLimits::kMinDeltaTime) || dt > Time::kMaxDeltaTime)
+                return "dt: must be from 0.0001 to 1/3 second, got " + args[1];
+            c.seconds = v[0];
+            return {};
+        }
         case Type::Wait:
             if (auto e = numbers(1, 1, v); !e.empty()) return e;
             if (v[0] < 0) return "wait: the duration must not be negative, got " + args[1];
@@ -175,7 +177,8 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
                 if (given != 3)
                     return "pref " + kind + " needs a key and a value, got " + std::to_string(given - 1) + " arguments";
             } else {
-                return "pref needs int, string or delete, got " + (given >= 1 ? QuotedText(kind) : std::string("nothing"));
+                return "pref needs int, string or delete, got " +
+                       (given >= 1 ? QuotedText(kind) : std::string("nothing"));
             }
             if (args[2].empty()) return "pref: the key is empty";
             c.name = args[2];

@@ -11,8 +11,8 @@ namespace pd {
 inline constexpr const char* kAppFolderName = "paintduel";
 
 struct RunOptions {
-    /// --headless: no window, fixed delta time. Without it the desktop backend
-    /// is asked first; where there is none the run goes on headless.
+    /// --headless: no window, fixed delta time. Without it the game opens a
+    /// window; where there is no display it says so and exits 1.
     bool headless = false;
     /// --dt: seconds per frame, from RunLimits::kMinDeltaTime to 1/3 (the engine's cap).
     float deltaTime = 1.0f / 60.0f;
@@ -43,11 +43,14 @@ struct RunOptions {
     std::string logPath;
     /// --autoplay: the built-in player plays this many stages (1 or more).
     std::optional<int> autoplayStages;
-    /// --screen WxH, in pixels.
+    /// --screen WxH, in pixels. A window without --screen is 450 × 800.
     int screenWidth = 720;
     int screenHeight = 1280;
+    bool screenGiven = false;
     /// --screenshot: a PNG of the last frame, written at exit where a renderer exists.
     std::string screenshotPath;
+    /// --record: windowed runs write their live input here as an input script.
+    std::string recordPath;
 };
 
 }  // namespace pd

@@ -39,6 +39,9 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
     const std::string where = _script.Where(c);
     _step = 0;
     switch (c.type) {
+        case Type::DeltaTime:
+            _dt = static_cast<float>(c.seconds);
+            return false;
         case Type::PrefInt:
             PlayerPrefs::SetInt(c.name, c.intValue);
             return false;
@@ -52,7 +55,8 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
             if (_screenshot)
                 _screenshot(c.name);
             else
-                Log::Warning(where + ": screenshot " + PrintableText(c.name) + ": no renderer in this run; not written");
+                Log::Warning(where + ": screenshot " + PrintableText(c.name) +
+                             ": no renderer in this run; not written");
             return false;
         case Type::Quit:
             _quit = true;

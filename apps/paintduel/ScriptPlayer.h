@@ -12,7 +12,7 @@
 //                          at the end point on the frame after the last move
 //   wait S                 FramesFor(S) frames without input
 //   frames N               N frames without input
-// pref, screenshot and quit take no frame: they run at the start of the
+// dt, pref, screenshot and quit take no frame: they run at the start of the
 // frame that follows the previous command, before that frame's input.
 //
 // Rounding. FramesFor(S) = ⌈S / dt − 0.001⌉: the smallest whole number of
@@ -64,6 +64,9 @@ public:
     /// A click found nothing to click; the error was logged naming the line.
     /// Nothing more is played.
     bool failed() const { return _failed; }
+    /// Seconds the next frame lasts: the run's delta time until a dt command
+    /// changes it (valid after Prepare()). wait and drag count frames of it.
+    float deltaTime() const { return _dt; }
     /// Frames polled so far.
     long framesPolled() const { return _framesPolled; }
 

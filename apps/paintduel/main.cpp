@@ -1,5 +1,5 @@
 // paintduel: the game's executable. Parses the command line, then runs the
-// game in a window where this build has one, else headless.
+// game in a window, or headless with --headless.
 
 #include <cstdio>
 #include <exception>
@@ -9,6 +9,7 @@
 #include "apps/paintduel/CommandLine.h"
 #include "apps/paintduel/DesktopRunner.h"
 #include "apps/paintduel/HeadlessRunner.h"
+#include "apps/paintduel/OffscreenScreenshots.h"
 
 int main(int argc, char** argv) {
     const pd::CommandLine::Result parsed = pd::CommandLine::Parse(argc, argv);
@@ -18,9 +19,11 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     try {
-        if (!parsed.options.headless)
-            if (std::optional<int> code = pd::RunDesktop(parsed.options)) return *code;
+        if (!parsed.options.headless) return pd::RunDesktop(parsed.options);
         pd::HeadlessRunner runner(parsed.options);
+        // Made lazily: a run without screenshots never creates a GL context.
+        pd::OffscreenScreenshots screenshots(parsed.options.contentDir);
+        runner.SetScreenshotHook([&screenshots](const std::string& path) { return screenshots.Save(path); });
         return runner.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paintduel: unexpected error: %s\n", e.what());

@@ -56,6 +56,84 @@ constexpr uint16_t kFormatExtensible = 0xFFFE;
 
 }  // namespace
 
+AudioClip::AudioClip(std::string clipName, int rate, int channelCount, std::vector<int16_t> pcm)
+    : name(std::move(clipName)), sampleRate(rate), channels(channelCount) {
+    SetSamples(std::move(pcm));
+}
+
+namespace {
+
+/// A renderer that makes everything in one slice.
+class OneSliceJob : public ClipRenderJob {
+public:
+    explicit OneSliceJob(AudioClip::Renderer render) : _render(std::move(render)) {}
+    bool Run(double) override {
+        if (_render) _samples = _render();
+        _render = nullptr;
+        return true;
+    }
+    std::vector<int16_t> TakeSamples() override { return std::move(_samples); }
+
+private:
+    AudioClip::Renderer _render;
+    std::vector<int16_t> _samples;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string clipName, int rate, int channelCount, int frames,
+                                               Renderer render) {
+    return DeferredInSlices(std::move(clipName), rate, channelCount, frames,
+                            [render = std::move(render)]() mutable -> std::unique_ptr<ClipRenderJob> {
+                                return std::make_unique<OneSliceJob>(std::move(render));
+                            });
+}
+
+std::shared_ptr<AudioClip> AudioClip::DeferredInSlices(std::string clipName, int rate, int channelCount, int frames,
+                                                       JobFactory start) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(clipName);
+    clip->sampleRate = rate;
+    clip->channels = channelCount;
+    clip->_frames = frames > 0 ? frames : 0;
+    clip->_pending = std::make_unique<Pending>();
+    clip->_pending->start = std::move(start);
+    return clip;
+}
+
+void AudioClip::SetSamples(std::vector<int16_t> pcm) {
+    _samples = std::move(pcm);
+    _frames = channels > 0 ? static_cast<int>(_samples.size() / static_cast<size_t>(channels)) : 0;
+    _pending.reset();
+}
+
+bool AudioClip::isRendered() const { return !_pending || _pending->done.load(std::memory_order_acquire); }
+
+bool AudioClip::RenderFor(double seconds) const {
+    if (isRendered()) return true;
+    std::lock_guard<std::mutex> lock(_pending->mutex);
+    if (_pending->done.load(std::memory_order_relaxed)) return true;
+    if (!_pending->job) {
+        if (_pending->start) _pending->job = _pending->start();
+        _pending->start = nullptr;
+    }
+    if (_pending->job && !_pending->job->Run(seconds)) return false;
+    std::vector<int16_t> made = _pending->job ? _pending->job->TakeSamples() : std::vector<int16_t>();
+    _pending->job.reset();
+    // The length was promised before rendering: keep it whatever the
+    // renderer produced, so sources and outputs agree on it.
+    made.resize(static_cast<size_t>(_frames) * static_cast<size_t>(channels > 0 ? channels : 1), 0);
+    _samples = std::move(made);
+    _pending->done.store(true, std::memory_order_release);
+    return true;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    while (!RenderFor(1e9)) {
+    }
+    return _samples;
+}
+
 std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const uint8_t> bytes, const std::string& origin,
                                                std::string* error) {
     auto fail = [&](size_t at, const std::string& problem) -> std::shared_ptr<AudioClip> {
@@ -115,9 +193,10 @@ std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const uint8_t> bytes, c
             if (size % frameBytes != 0)
                 return fail(at, "chunk \"data\" of " + std::to_string(size) + " bytes is not a whole number of " +
                                     std::to_string(frameBytes) + "-byte frames");
-            clip->samples.resize(size / 2);
-            for (size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = static_cast<int16_t>(U16(c + 2 * i));
+            std::vector<int16_t> samples(size / 2);
+            for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(U16(c + 2 * i));
             clip->channels = channels;
+            clip->SetSamples(std::move(samples));
             clip->sampleRate = static_cast<int>(sampleRate);
             clip->name = StemOf(origin);
             return clip;
@@ -143,8 +222,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
 }
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
+    const std::vector<int16_t>& pcm = samples();
     const uint16_t ch = static_cast<uint16_t>(channels > 0 ? channels : 1);
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -160,7 +240,7 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+    for (int16_t s : pcm) Put16(out, static_cast<uint16_t>(s));
     return out;
 }
 

@@ -4,10 +4,14 @@
 
 namespace pd {
 class AudioClip;
+class ClipRenderJob;
+class ClipRenderQueue;
 class AudioSource;
 class AudioOutput;
 class AudioMixer;
 class NullAudioOutput;
+class OpenAlAudioOutput;
 class AudioSystem;
 struct Voice;
+struct SynthSong;
 }  // namespace pd

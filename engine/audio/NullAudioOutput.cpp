@@ -1,8 +1,7 @@
 #include "engine/audio/NullAudioOutput.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VoiceClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -20,18 +19,7 @@ void NullAudioOutput::Stop(Voice& voice) {
 }
 
 void NullAudioOutput::Advance(std::span<Voice* const> voices, float seconds) {
-    for (Voice* v : voices) {
-        if (!v->playing) continue;
-        const double len = v->clip ? v->clip->length() : 0.0;
-        v->position += seconds;
-        if (v->position < len) continue;
-        if (v->loop && len > 0) {
-            v->position = std::fmod(v->position, len);
-        } else {
-            v->position = len;
-            v->playing = false;
-        }
-    }
+    for (Voice* v : voices) AdvanceVoiceByTime(*v, seconds);
 }
 
 }  // namespace pd

@@ -40,4 +40,10 @@ bool BoxCollider::Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hi
     return true;
 }
 
+bool BoxCollider::LocalBoundingSphere(Vec3& c, float& r) const {
+    c = center;
+    r = 0.5f * Vec3{std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}.Length();
+    return true;
+}
+
 }  // namespace pd

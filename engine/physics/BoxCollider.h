@@ -15,6 +15,9 @@ public:
     Vec3 size{1.0f, 1.0f, 1.0f};  ///< full edge lengths, local units
 
     bool Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hit) const override;
+
+protected:
+    bool LocalBoundingSphere(Vec3& centre, float& radius) const override;
 };
 
 }  // namespace pd

@@ -2,19 +2,54 @@
 
 #include <cmath>
 
+#include "engine/physics/ColliderRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace pd {
 
+void Collider::OnAttach() {
+    if (enabled()) ColliderRegistry::Add(*this);
+}
+
+void Collider::OnDetach() { ColliderRegistry::Remove(*this); }
+
+void Collider::OnEnabledChanged() {
+    if (!IsAttached()) return;
+    if (enabled())
+        ColliderRegistry::Add(*this);
+    else
+        ColliderRegistry::Remove(*this);
+}
+
+bool Collider::MayHit(const Ray& worldRay, float maxDistance) const {
+    Vec3 centre;
+    float radius = 0;
+    if (!LocalBoundingSphere(centre, radius)) return true;
+    const Mat4& m = transform().localToWorldMatrix();
+    // The Frobenius norm of the linear part bounds how far it stretches any
+    // direction, whatever the rotation, scale or skew.
+    float frobenius = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) frobenius += m.m[c][r] * m.m[c][r];
+    const float worldRadius = radius * std::sqrt(frobenius) * 1.0001f + 1e-6f;
+    const Vec3 toCentre = m.MultiplyPoint(centre) - worldRay.origin;
+    float t = Vec3::Dot(toCentre, worldRay.direction);
+    t = t < 0.0f ? 0.0f : (t > maxDistance ? maxDistance : t);
+    const Vec3 miss = toCentre - worldRay.direction * t;
+    // Written so that a NaN anywhere keeps the shape in the test.
+    return !(Vec3::Dot(miss, miss) > worldRadius * worldRadius);
+}
+
 bool Collider::ToLocal(const Ray& worldRay, LocalRay& out) const {
     if (worldRay.direction == Vec3{}) return false;
-    out.localToWorld = transform().localToWorldMatrix();
+    const Transform& t = transform();
+    out.localToWorld = t.localToWorldMatrix();
     const Vec3 cx = out.localToWorld.MultiplyVector({1, 0, 0});
     const Vec3 cy = out.localToWorld.MultiplyVector({0, 1, 0});
     const Vec3 cz = out.localToWorld.MultiplyVector({0, 0, 1});
     const float det = Vec3::Dot(Vec3::Cross(cx, cy), cz);
     if (!(std::fabs(det) > 1e-18f)) return false;  // flattened object (or NaN)
-    out.worldToLocal = out.localToWorld.Inverse();
+    out.worldToLocal = t.worldToLocalMatrix();
     out.origin = out.worldToLocal.MultiplyPoint(worldRay.origin);
     out.direction = out.worldToLocal.MultiplyVector(worldRay.direction);
     return true;

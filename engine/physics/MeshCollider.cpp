@@ -37,6 +37,29 @@ const Mesh* MeshCollider::activeMesh() const {
     return r ? r->mesh.get() : nullptr;
 }
 
+void MeshCollider::UpdateBounds(const Mesh& m) const {
+    const std::vector<Vec3>& pos = m.positions;
+    if (_boundsMesh == &m && _boundsVersion == m.version && _boundsCount == pos.size()) return;
+    _boundsMesh = &m;
+    _boundsVersion = m.version;
+    _boundsCount = pos.size();
+    _boundsMin = _boundsMax = pos.empty() ? Vec3{} : pos[0];
+    for (const Vec3& p : pos) {
+        _boundsMin = {std::min(_boundsMin.x, p.x), std::min(_boundsMin.y, p.y), std::min(_boundsMin.z, p.z)};
+        _boundsMax = {std::max(_boundsMax.x, p.x), std::max(_boundsMax.y, p.y), std::max(_boundsMax.z, p.z)};
+    }
+}
+
+bool MeshCollider::LocalBoundingSphere(Vec3& centre, float& radius) const {
+    const Mesh* m = activeMesh();
+    if (!m || m->positions.empty()) return false;
+    UpdateBounds(*m);
+    centre = (_boundsMin + _boundsMax) * 0.5f;
+    // The ray test allows a little slack on flat meshes; so does this.
+    radius = (_boundsMax - _boundsMin).Length() * 0.5f * 1.0001f + 1e-5f;
+    return true;
+}
+
 bool MeshCollider::Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hit) const {
     const Mesh* m = activeMesh();
     if (!m || m->indices.size() < 3 || !(maxDistance >= 0.0f)) return false;
@@ -44,16 +67,7 @@ bool MeshCollider::Raycast(const Ray& worldRay, float maxDistance, RaycastHit& h
     if (!ToLocal(worldRay, r)) return false;
 
     const std::vector<Vec3>& pos = m->positions;
-    if (_boundsMesh != m || _boundsVersion != m->version || _boundsCount != pos.size()) {
-        _boundsMesh = m;
-        _boundsVersion = m->version;
-        _boundsCount = pos.size();
-        _boundsMin = _boundsMax = pos.empty() ? Vec3{} : pos[0];
-        for (const Vec3& p : pos) {
-            _boundsMin = {std::min(_boundsMin.x, p.x), std::min(_boundsMin.y, p.y), std::min(_boundsMin.z, p.z)};
-            _boundsMax = {std::max(_boundsMax.x, p.x), std::max(_boundsMax.y, p.y), std::max(_boundsMax.z, p.z)};
-        }
-    }
+    UpdateBounds(*m);
     if (pos.empty() || !RayTouchesBox(r.origin, r.direction, _boundsMin, _boundsMax, maxDistance)) return false;
 
     // Möller–Trumbore on every triangle, both faces; keep the nearest.

@@ -28,7 +28,13 @@ public:
 
     bool Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hit) const override;
 
+protected:
+    bool LocalBoundingSphere(Vec3& centre, float& radius) const override;
+
 private:
+    /// Brings the cached local bounds up to date with `m`.
+    void UpdateBounds(const Mesh& m) const;
+
     mutable const Mesh* _boundsMesh = nullptr;
     mutable uint64_t _boundsVersion = 0;
     mutable std::size_t _boundsCount = 0;

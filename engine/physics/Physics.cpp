@@ -4,6 +4,7 @@
 
 #include "engine/app/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -15,21 +16,14 @@ bool UsableRay(const Ray& ray, float maxDistance) {
            std::isfinite(ray.origin.z) && maxDistance >= 0.0f;
 }
 
-// Calls visit(collider) for every enabled collider under `obj` that is
-// active in the hierarchy, depth first, parent before children.
-template <class Visit>
-void ForEachCollider(const GameObject& obj, Visit& visit) {
-    if (!obj.activeSelf()) return;
-    for (const auto& c : obj.components())
-        if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->enabled()) visit(*col);
-    for (const auto& child : obj.children()) ForEachCollider(*child, visit);
-}
-
+// Calls visit(collider) for every listed collider of the active scene
+// whose object is active in the hierarchy, in hierarchy order.
 template <class Visit>
 void ForEachCollider(Visit visit) {
     const Scene* scene = SceneManager::activeScene();
     if (!scene) return;
-    for (const auto& root : scene->roots()) ForEachCollider(*root, visit);
+    for (const Collider* col : ColliderRegistry::Of(*scene))
+        if (col->gameObject().activeInHierarchy()) visit(*col);
 }
 }  // namespace
 
@@ -40,7 +34,8 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& out) {
     ForEachCollider([&](const Collider& col) {
         // Nearest wins; on a tie the first in hierarchy order stays.
         const float limit = found ? out.distance : maxDistance;
-        if (col.Raycast(ray, limit, candidate) && (!found || candidate.distance < out.distance)) {
+        if (col.MayHit(ray, limit) && col.Raycast(ray, limit, candidate) &&
+            (!found || candidate.distance < out.distance)) {
             out = candidate;
             found = true;
         }
@@ -60,7 +55,7 @@ int Physics::RaycastAll(const Ray& ray, float maxDistance, std::vector<RaycastHi
     if (!UsableRay(ray, maxDistance)) return 0;
     RaycastHit candidate;
     ForEachCollider([&](const Collider& col) {
-        if (!col.Raycast(ray, maxDistance, candidate)) return;
+        if (!col.MayHit(ray, maxDistance) || !col.Raycast(ray, maxDistance, candidate)) return;
         // Insertion keeps the list sorted and equal distances in hierarchy order.
         hits.push_back(candidate);
         for (std::size_t i = hits.size() - 1; i > 0 && hits[i - 1].distance > hits[i].distance; --i)

@@ -3,14 +3,16 @@
 // (SceneManager::activeScene()). A collider takes part while it is enabled
 // and its object is active in the hierarchy.
 //
-// Queries walk the scene in hierarchy order and allocate nothing (RaycastAll
-// reuses the caller's vector once it has grown). Frame thread only; they
-// may be called from ticks and handlers.
+// Queries test the scene's listed colliders (ColliderRegistry) in hierarchy
+// order and allocate nothing (RaycastAll reuses the caller's vector once it
+// has grown; the first query after the colliders or the hierarchy changed
+// rebuilds the order). Frame thread only; they may be called from ticks
+// and handlers.
 
 #include <limits>
 #include <vector>
 
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace pd {

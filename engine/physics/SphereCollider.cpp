@@ -27,4 +27,10 @@ bool SphereCollider::Raycast(const Ray& worldRay, float maxDistance, RaycastHit&
     return true;
 }
 
+bool SphereCollider::LocalBoundingSphere(Vec3& c, float& r) const {
+    c = center;
+    r = std::fabs(radius);
+    return true;
+}
+
 }  // namespace pd

@@ -15,6 +15,9 @@ public:
     float radius = 0.5f;  ///< local units; ≤ 0 hits nothing
 
     bool Raycast(const Ray& worldRay, float maxDistance, RaycastHit& hit) const override;
+
+protected:
+    bool LocalBoundingSphere(Vec3& centre, float& radius) const override;
 };
 
 }  // namespace pd

@@ -5,7 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
 
 namespace pd {

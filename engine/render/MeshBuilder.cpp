@@ -261,7 +261,21 @@ void MeshBuilder::Transform(Mesh& mesh, const Mat4& m) {
                     inv.m[1][0] * n.x + inv.m[1][1] * n.y + inv.m[1][2] * n.z,
                     inv.m[2][0] * n.x + inv.m[2][1] * n.y + inv.m[2][2] * n.z};
     };
-    for (Vec3& p : mesh.positions) p = m.MultiplyPoint(p);
+    // Positions and their bounds in one pass; an affine matrix (every TRS)
+    // needs no perspective divide.
+    const bool affine = m.m[0][3] == 0 && m.m[1][3] == 0 && m.m[2][3] == 0 && m.m[3][3] == 1;
+    Vec3 lo{}, hi{};
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 v = mesh.positions[i];
+        const Vec3 p = affine ? Vec3{m.m[0][0] * v.x + m.m[1][0] * v.y + m.m[2][0] * v.z + m.m[3][0],
+                                     m.m[0][1] * v.x + m.m[1][1] * v.y + m.m[2][1] * v.z + m.m[3][1],
+                                     m.m[0][2] * v.x + m.m[1][2] * v.y + m.m[2][2] * v.z + m.m[3][2]}
+                              : m.MultiplyPoint(v);
+        mesh.positions[i] = p;
+        if (i == 0) lo = hi = p;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
     for (Vec3& n : mesh.normals) n = normalTo(n).Normalized();
     for (Mesh::BlendShape& shape : mesh.blendShapes) {
         for (Vec3& d : shape.deltaPositions) d = m.MultiplyVector(d);
@@ -271,7 +285,9 @@ void MeshBuilder::Transform(Mesh& mesh, const Mat4& m) {
     if (Vec3::Dot(Vec3::Cross(cx, cy), cz) < 0)  // a mirror turns faces inside out: flip the winding back
         for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
             std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
-    mesh.RecalculateBounds();
+    mesh.boundsMin = lo;
+    mesh.boundsMax = hi;
+    mesh.MarkChanged();
 }
 
 void MeshBuilder::Transform(Mesh& mesh, Vec3 translation, Vec3 eulerDegrees, Vec3 scale) {
@@ -283,7 +299,9 @@ void MeshBuilder::Colorize(Mesh& mesh, Color color) {
     mesh.MarkChanged();
 }
 
-void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
+namespace {
+// Merge() without the bounds, which a merge of many parts computes once.
+void MergeParts(Mesh& into, const Mesh& add, bool asSubmesh) {
     const std::size_t base = into.positions.size(), extra = add.positions.size(), total = base + extra;
     const bool intoEmpty = base == 0 && into.indices.empty();
 
@@ -337,12 +355,18 @@ void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
     }
 
     if (into.name().empty()) into.SetName(add.name());
+}
+}  // namespace
+
+void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
+    MergeParts(into, add, asSubmesh);
     into.RecalculateBounds();
 }
 
 Mesh MeshBuilder::Merge(const std::vector<Mesh>& parts, bool asSubmeshes) {
     Mesh out;
-    for (const Mesh& part : parts) Merge(out, part, asSubmeshes);
+    for (const Mesh& part : parts) MergeParts(out, part, asSubmeshes);
+    out.RecalculateBounds();
     return out;
 }
 

@@ -2,7 +2,7 @@
 
 namespace pd {
 
-RenderTexture::RenderTexture(int width, int height) : Texture(width, height, Color32::Clear()) {}
+RenderTexture::RenderTexture(int width, int height, Color32 fill) : Texture(width, height, fill) {}
 
 RenderTexture::~RenderTexture() {
     if (_active == this) _active = nullptr;

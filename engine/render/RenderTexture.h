@@ -1,7 +1,7 @@
 #pragma once
 // A render target. The pixel store is the CPU side; the GL backend mirrors
 // it into a framebuffer texture and copies what it draws back here.
-// Fresh render textures are transparent black.
+// Fresh render textures are transparent black unless given a fill colour.
 
 #include "engine/render/Texture.h"
 
@@ -9,7 +9,7 @@ namespace pd {
 
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height);
+    RenderTexture(int width, int height, Color32 fill = Color32::Clear());
     /// A destroyed active target stops being the active one.
     ~RenderTexture() override;
     RenderTexture(const RenderTexture& o) : Texture(o) {}

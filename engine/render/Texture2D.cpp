@@ -5,12 +5,12 @@
 
 #include <cassert>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/app/Log.h"
 #include "engine/app/Screen.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
 
 namespace pd {
@@ -39,34 +39,83 @@ Texture2D::Texture2D(int width, int height, Color32 fill) : Texture(width, heigh
     assert(width >= 0 && height >= 0 && "pd::Texture2D::Texture2D(): negative size");
 }
 
+Texture2D::Texture2D(int width, int height, std::shared_ptr<const EncodedFile> file)
+    : Texture(width, height, DeferredPixels{}), _file(std::move(file)) {}
+
+namespace {
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = "cannot open the file";
+        return false;
+    }
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(static_cast<std::size_t>(size));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
+    std::fclose(f);
+    if (!ok) why = "cannot read the file";
+    return ok;
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::FromPng(std::vector<uint8_t> bytes, const std::string& name, std::string* error) {
+    if (bytes.empty()) return Fail(name + ": the image is empty", error);
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Fail(name + ": the image is too large", error);
+    std::string why;
+    const std::optional<PngFile::Layout> layout = PngFile::Inspect(bytes.data(), bytes.size(), &why);
+    if (!layout) return Fail(name + ": not a readable image (" + why + ")", error);
+    // The decoder mishandles IDAT chunks of length 0; it never sees them.
+    if (layout->emptyDataChunks > 0) bytes = PngFile::WithoutEmptyDataChunks(bytes.data(), bytes.size());
+    auto file = std::make_shared<const EncodedFile>(EncodedFile{std::move(bytes), name});
+    std::shared_ptr<Texture2D> tex(new Texture2D(layout->width, layout->height, std::move(file)));
+    tex->SetName(name);
+    tex->MarkDirty({0, 0, layout->width, layout->height});
+    return tex;
+}
+
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(path + ": cannot open the file", error);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Fail(path + ": cannot read the file", error);
-    return LoadFromMemory(bytes.data(), bytes.size(), path, error);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!ReadWholeFile(path, bytes, why)) return Fail(path + ": " + why, error);
+    return FromPng(std::move(bytes), path, error);
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const uint8_t* bytes, std::size_t size, const std::string& name,
                                                      std::string* error) {
-    if (size == 0) return Fail(name + ": the image is empty", error);
-    if (size > static_cast<std::size_t>(INT_MAX)) return Fail(name + ": the image is too large", error);
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!bytes || size == 0) return Fail(name + ": the image is empty", error);
+    return FromPng(std::vector<uint8_t>(bytes, bytes + size), name, error);
+}
+
+void Texture2D::ProducePixels(uint8_t* out) const {
+    // Decoded once: the file's bytes are not needed afterwards.
+    const std::shared_ptr<const EncodedFile> file = std::move(_file);
+    const int w = width(), h = height();
+    auto fallback = [&](const std::string& problem) {
+        Log::Error((file ? file->source : name()) + ": not a readable image (" + problem + "); it shows magenta");
+        for (std::size_t i = 0; i < byteSize(); i += 4) std::memcpy(out + i, &kUndecodableColor, 4);
+    };
+    if (!file) return fallback("there is no file to decode");
+    int fw = 0, fh = 0, channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(file->bytes.data(), static_cast<int>(file->bytes.size()), &fw, &fh, &channels, 4);
     if (!pixels) {
         const char* why = stbi_failure_reason();
-        return Fail(name + ": not a readable image (" + (why ? why : "unknown problem") + ")", error);
+        return fallback(std::string("the image data does not decode: ") + (why ? why : "unknown problem"));
     }
-    auto tex = std::make_shared<Texture2D>(w, h, Color32::Clear());
-    tex->SetName(name);
+    if (fw != w || fh != h) {
+        stbi_image_free(pixels);
+        return fallback("the decoded size differs from the header's");
+    }
     // Image files store the top row first; textures keep the bottom row first.
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::memcpy(tex->data() + static_cast<std::size_t>(h - 1 - y) * rowBytes,
+        std::memcpy(out + static_cast<std::size_t>(h - 1 - y) * rowBytes,
                     pixels + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     stbi_image_free(pixels);
-    tex->MarkDirty({0, 0, w, h});
-    return tex;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {

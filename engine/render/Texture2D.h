@@ -1,6 +1,11 @@
 #pragma once
-// A texture the game creates, loads from an image file or reads back from a
+// A texture the game creates, loads from a PNG file or reads back from a
 // render target, and can encode as PNG.
+//
+// A loaded texture keeps the file's bytes and decodes them the first time
+// its pixels are needed (Texture's deferred pixels): loading costs a check
+// of the file's chunk layout (PngFile::Inspect), not a decode, and a
+// texture that is never drawn or read never holds its pixels.
 
 #include <cstddef>
 #include <functional>
@@ -18,15 +23,24 @@ public:
     /// Sizes below 0 are a programmer error (asserted; treated as 0).
     Texture2D(int width, int height, Color32 fill = Color32::White());
 
-    /// Loads a PNG, JPEG, BMP or TGA file (any channel count, converted to
-    /// RGBA8). The texture is named after `path`. On failure returns nullptr
-    /// and sets `*error` to "<path>: <problem>"; with a null `error` the
-    /// problem is logged as a warning instead.
+    /// Loads a PNG file (any bit depth and colour type, converted to RGBA8),
+    /// checked at once and decoded on first pixel access. The texture is
+    /// named after `path`. A file that cannot be read or fails the check
+    /// gives nullptr and sets `*error` to "<path>: <problem>"; with a null
+    /// `error` the problem is logged as a warning instead.
+    ///
+    /// A file that passes the check but whose compressed image data is
+    /// broken is found when it is decoded: the error "<path>: not a
+    /// readable image (…)" is logged once and the texture shows
+    /// kUndecodableColor.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path, std::string* error);
-    /// The same from an encoded image in memory; `name` names the texture and
-    /// the source in error messages.
+    /// The same from PNG bytes in memory (copied); `name` names the texture
+    /// and the source in error messages.
     static std::shared_ptr<Texture2D> LoadFromMemory(const uint8_t* bytes, std::size_t size, const std::string& name,
                                                      std::string* error);
+
+    /// What a loaded texture shows when its file cannot be decoded: opaque magenta.
+    static constexpr Color32 kUndecodableColor{255, 0, 255, 255};
 
     /// PNG file bytes (RGBA, rows top-down as image files store them).
     /// Empty for an empty texture.
@@ -48,6 +62,22 @@ public:
     using ScreenReader = std::function<bool(RectInt rect, uint8_t* out)>;
     static void SetScreenReader(ScreenReader reader);
     static bool hasScreenReader();
+
+protected:
+    void ProducePixels(uint8_t* out) const override;
+
+private:
+    /// The PNG file of a loaded texture, kept until its pixels are decoded.
+    struct EncodedFile {
+        std::vector<uint8_t> bytes;
+        std::string source;  ///< the path or name it was loaded from, for messages
+    };
+    Texture2D(int width, int height, std::shared_ptr<const EncodedFile> file);
+    /// Checks `bytes` (PngFile::Inspect) and makes a texture that decodes them later.
+    static std::shared_ptr<Texture2D> FromPng(std::vector<uint8_t> bytes, const std::string& name, std::string* error);
+
+    // Shared by copies made before the decode; released by it.
+    mutable std::shared_ptr<const EncodedFile> _file;
 };
 
 }  // namespace pd

@@ -42,7 +42,7 @@ GameObject* GameObject::parentObject() const {
 GameObject& GameObject::CreateChild(std::string name) {
     auto child = std::make_unique<GameObject>(std::move(name));
     GameObject& ref = *child;
-    child->_transform._parent = &_transform;
+    child->_transform.LinkParent(&_transform);
     child->_scene = _scene;
     child->_activeInHierarchy = _activeInHierarchy;
     _children.push_back(std::move(child));
@@ -64,7 +64,7 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> c) {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     assert(!child->_transform._parent && "GameObject::AdoptChild(): child already has a parent");
-    child->_transform._parent = &_transform;
+    child->_transform.LinkParent(&_transform);
     child->SetSceneRecursive(_scene);
     child->RefreshActiveInHierarchy();
     _children.push_back(std::move(child));

@@ -167,7 +167,7 @@ GameObject& Scene::Instantiate(const GameObject& tmpl, Transform* parent) {
     std::unique_ptr<GameObject> copy = CloneTree(tmpl, map);
     GameObject& ref = *copy;
     if (parent) {
-        copy->_transform._parent = parent;
+        copy->_transform.LinkParent(parent);
         copy->SetSceneRecursive(this);
         copy->RefreshActiveInHierarchy();
         parent->gameObject()._children.push_back(std::move(copy));

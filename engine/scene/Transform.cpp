@@ -8,43 +8,59 @@
 namespace pd {
 
 void Transform::SetLocalPose(Vec3 p, const Quat& r, Vec3 s) {
-    _localPosition = p;
-    _localRotation = r;
-    _localScale = s;
+    Assign(_localPosition, p);
+    Assign(_localRotation, r);
+    Assign(_localScale, s);
+}
+
+void Transform::MarkSubtreeStale() {
+    _worldStale = true;
+    _inverseStale = true;
+    for (auto& child : _gameObject->_children) child->_transform.MarkWorldStale();
+}
+
+void Transform::UpdateWorld() const {
+    const Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        const WorldPose& parent = _parent->World();
+        _world.localToWorld = parent.localToWorld * local;
+        _world.rotation = parent.rotation * _localRotation;
+        _world.lossyScale = Vec3::Scale(parent.lossyScale, _localScale);
+    } else {
+        _world.localToWorld = local;
+        _world.rotation = _localRotation;
+        _world.lossyScale = _localScale;
+    }
+    _worldStale = false;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    if (_inverseStale || _worldStale) {
+        _worldToLocal = localToWorldMatrix().Inverse();
+        _inverseStale = false;
+    }
+    return _worldToLocal;
 }
 
 int Transform::childCount() const { return static_cast<int>(_gameObject->_children.size()); }
 
-Transform* Transform::GetChild(int i) const {
-    return &_gameObject->_children[static_cast<size_t>(i)]->transform();
-}
-
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
-}
+Transform* Transform::GetChild(int i) const { return &_gameObject->_children[static_cast<size_t>(i)]->transform(); }
 
 Vec3 Transform::position() const {
     return _parent ? _parent->localToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
 }
 
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
-
-Vec3 Transform::lossyScale() const {
-    return _parent ? Vec3::Scale(_parent->lossyScale(), _localScale) : _localScale;
-}
-
 void Transform::SetPosition(Vec3 world) {
-    _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint(world) : world;
+    SetLocalPosition(_parent ? _parent->worldToLocalMatrix().MultiplyPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quat& world) {
-    _localRotation = _parent ? (_parent->rotation().Inverse() * world).Normalized() : world;
+    SetLocalRotation(_parent ? (_parent->rotation().Inverse() * world).Normalized() : world);
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto* list = _parent ? &_parent->_gameObject->_children
-                               : (_gameObject->scene() ? &_gameObject->scene()->roots() : nullptr);
+    const auto* list =
+        _parent ? &_parent->_gameObject->_children : (_gameObject->scene() ? &_gameObject->scene()->roots() : nullptr);
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == _gameObject) return static_cast<int>(i);
@@ -87,7 +103,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     assert(self && "Transform::SetParent(): object not owned by a parent or a scene");
 
-    _parent = newParent;
+    LinkParent(newParent);
+    ++_reparentCount;
     if (newParent) {
         self->SetSceneRecursive(newParent->_gameObject->scene());
         newParent->_gameObject->_children.push_back(std::move(self));
@@ -99,7 +116,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vec3 ps = _parent ? _parent->lossyScale() : Vec3::One();
-        _localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        SetLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 struct PendingTint {
     const GameObject* graphicObject;
     Color tint;
+    bool pressed;
 };
 
 // Buffers reused from frame to frame; the engine is single-threaded.
@@ -76,7 +77,8 @@ private:
                 graphicTarget = graphicTarget || (label->enabled() && label->raycastTarget);
             } else if (const auto* sel = dynamic_cast<const Selectable*>(c.get()); sel && sel->enabled()) {
                 control = true;
-                if (const Image* g = sel->graphic()) g_tints.push_back({&g->gameObject(), sel->currentTint()});
+                if (const Image* g = sel->graphic())
+                    g_tints.push_back({&g->gameObject(), sel->currentTint(), sel->isPressed()});
             }
         }
         e.raycastTarget = hasGraphic ? graphicTarget : control;
@@ -104,7 +106,10 @@ void UiTree::Collect(const Scene& scene, std::vector<Element>& out) {
     // applied once every element is known.
     for (const PendingTint& t : g_tints)
         for (Element& e : out)
-            if (e.object == t.graphicObject) e.tint = Multiply(e.tint, t.tint);
+            if (e.object == t.graphicObject) {
+                e.tint = Multiply(e.tint, t.tint);
+                e.pressed = e.pressed || t.pressed;
+            }
 }
 
 }  // namespace pd

@@ -37,6 +37,9 @@ public:
         /// The state tint (Selectable::currentTint()) of every enabled
         /// control whose graphic is the Image on this object; white otherwise.
         Color tint = Color::White();
+        /// A control whose graphic is the Image on this object is pressed
+        /// (the renderer pushes the control in).
+        bool pressed = false;
         /// The rect takes the pointer: an enabled Image, or enabled UI
         /// TextLabel, with raycastTarget; or, on an object with neither
         /// component, an enabled control (Selectable).

@@ -27,8 +27,11 @@ public:
     /// more than the palette has spawn points.
     std::vector<PaintColorConfig*> itemColors;
     /// The opponent's finished paintings of this item; one is drawn per
-    /// stage. At least one.
+    /// stage. At least one, each kPaintingSize × kPaintingSize pixels.
     std::vector<std::shared_ptr<Texture>> enemyPaintings;
+
+    /// Side in pixels of an opponent painting, the size of a canvas snapshot.
+    static constexpr int kPaintingSize = 512;
 };
 
 }  // namespace pd

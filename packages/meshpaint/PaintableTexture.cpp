@@ -26,9 +26,10 @@ void PaintableTexture::OnAttach() {
     const std::string& objectName = gameObject().name();
     const int w = CheckedSize(width, "width", objectName);
     const int h = CheckedSize(height, "height", objectName);
-    _texture = std::make_shared<RenderTexture>(w, h);
+    // Made in its blank colour: the pixels are written once.
+    _texture = std::make_shared<RenderTexture>(w, h, clearColor);
     _texture->SetName(objectName + "Paint");
-    _texture->Fill(clearColor);
+    _texture->MarkDirty({0, 0, w, h});
     _raster.Bind(_texture->data(), w, h);
 
     Renderer* renderer = GetComponent<Renderer>();
@@ -44,7 +45,8 @@ void PaintableTexture::OnAttach() {
     }
     const std::shared_ptr<Material> current =
         slot < renderer->materialCount() ? renderer->materials[static_cast<std::size_t>(slot)] : nullptr;
-    std::shared_ptr<Material> own = current ? Material::Copy(*current) : std::make_shared<Material>(objectName + "Paint");
+    std::shared_ptr<Material> own =
+        current ? Material::Copy(*current) : std::make_shared<Material>(objectName + "Paint");
     own->mainTexture = _texture;
     renderer->SetMaterial(slot, std::move(own));
 }

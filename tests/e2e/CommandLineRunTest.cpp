@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/E2eSupport.h"
+#include "tests/engine/render/PngChunks.h"
 
 namespace {
 
@@ -55,6 +58,41 @@ TEST_F(CommandLineRunTest, ScriptPrefsReachThePreferencesFile) {
     ASSERT_FALSE(json.is_discarded());
     EXPECT_EQ(json["values"]["e2eNumber"], (nlohmann::json{{"int", 3}}));
     EXPECT_EQ(json["values"]["e2eName"], (nlohmann::json{{"string", "A B"}}));
+}
+
+TEST_F(CommandLineRunTest, ABrokenOrMisSizedOpponentPaintingIsAContentErrorAtStart) {
+    namespace fs = std::filesystem;
+    const fs::path content = File("content");
+    fs::copy(std::getenv("PD_CONTENT_DIR"), content, fs::copy_options::recursive);
+    auto write = [](const fs::path& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    // The first painting of the apple with a damaged header checksum; the
+    // banana's second replaced by a well-formed 4 x 4 file (only its header
+    // is read at start).
+    std::ifstream in(content / "paintings/apple_1.png", std::ios::binary);
+    std::vector<uint8_t> damaged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(damaged.size(), 40u);
+    damaged[30] ^= 0x40;  // inside IHDR's CRC
+    write(content / "paintings/apple_1.png", damaged);
+    write(content / "paintings/banana_2.png",
+          pd::testing::BuildPng({pd::testing::Ihdr(4, 4), {"IDAT", {0}}, {"IEND", {}}}));
+
+    const RunResult r = RunPaintDuel(
+        {"--headless", "--frames", "1", "--content", content.string(), "--prefs", File("prefs.json"), "--seed", "1"});
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    const std::string apple = (content / "config/ItemApple.json").string();
+    const std::string banana = (content / "config/ItemBanana.json").string();
+    EXPECT_NE(r.output.find(apple + ": enemyPaintings[0]: cannot load \"paintings/apple_1.png\": " +
+                            (content / "paintings/apple_1.png").string() +
+                            ": not a readable image (chunk 0 (IHDR) at byte 8: its CRC does not match)"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find(banana + ": enemyPaintings: entry 1 (\"banana_2\") is 4 x 4 pixels; opponent paintings are "
+                                     "512 x 512"),
+              std::string::npos)
+        << r.output;
 }
 
 TEST_F(CommandLineRunTest, TraceIsOneJsonObjectPerLine) {

@@ -27,8 +27,9 @@ inline std::string ShellQuote(const std::string& s) {
 }
 
 /// Runs paintduel with `args`, in `workingDir` when given, with the
-/// environment assignments `environment` ("NAME=value", …). A run that
-/// hangs is killed after two minutes and gives exit code 124.
+/// environment changes `environment` ("NAME=value", or "-u", "NAME" to unset
+/// one), through env. A run that hangs is killed after two minutes and gives
+/// exit code 124.
 inline RunResult RunPaintDuel(const std::vector<std::string>& args, const std::string& workingDir = "",
                               const std::vector<std::string>& environment = {}) {
     std::string command = workingDir.empty() ? "" : "cd " + ShellQuote(workingDir) + " && ";

@@ -22,13 +22,7 @@ std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes
     return path;
 }
 
-AudioClip StereoClip() {
-    AudioClip c;
-    c.sampleRate = 22050;
-    c.channels = 2;
-    c.samples = {0, -1, 32767, -32768, 1234, -4321};
-    return c;
-}
+AudioClip StereoClip() { return AudioClip("stereo", 22050, 2, {0, -1, 32767, -32768, 1234, -4321}); }
 
 void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
@@ -43,7 +37,7 @@ TEST(AudioClipTest, GeneratedWavRoundTrips) {
     EXPECT_EQ(clip->name, "pd_tap");
     EXPECT_EQ(clip->sampleRate, 22050);
     EXPECT_EQ(clip->channels, 2);
-    EXPECT_EQ(clip->samples, src.samples);
+    EXPECT_EQ(clip->samples(), src.samples());
     EXPECT_EQ(clip->frameCount(), 3);
     EXPECT_FLOAT_EQ(clip->length(), 3.0f / 22050);
 }
@@ -66,7 +60,7 @@ TEST(AudioClipTest, SkipsForeignChunksAndReadsTheExtensibleFormat) {
     std::string error;
     auto clip = AudioClip::ParseWav(b, "ext.wav", &error);
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->samples, StereoClip().samples);
+    EXPECT_EQ(clip->samples(), StereoClip().samples());
 }
 
 TEST(AudioClipTest, MalformedFilesNameThePlaceAndTheProblem) {

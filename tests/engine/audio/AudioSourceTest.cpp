@@ -19,11 +19,7 @@ namespace pd {
 namespace {
 
 std::shared_ptr<AudioClip> MakeClip(const std::string& name, float seconds) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = name;
-    c->sampleRate = 1000;
-    c->samples.assign(static_cast<size_t>(seconds * 1000), 0);
-    return c;
+    return std::make_shared<AudioClip>(name, 1000, 1, std::vector<int16_t>(static_cast<size_t>(seconds * 1000)));
 }
 
 class AudioSourceTest : public ::testing::Test {

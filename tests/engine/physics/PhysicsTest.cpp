@@ -1,6 +1,8 @@
 // Ray queries: each collider shape under translation, rotation and
-// non-uniform scale; mesh uvs at the hit; scene queries (nearest, all,
-// segment, inactive and disabled colliders ignored) without allocation.
+// non-uniform scale; mesh uvs at the hit; the bounds test that skips far
+// shapes; scene queries (nearest, all, segment, inactive and disabled
+// colliders ignored, ties in hierarchy order through attach, enable,
+// reparenting, instantiation and destruction) without allocation.
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,61 @@ TEST(ColliderTest, MeshColliderSeesEditedMeshAfterVersionBump) {
     EXPECT_FALSE(col.Raycast(ray, 100, hit));
 }
 
+// A fixed, machine-independent sequence.
+struct Lcg {
+    uint32_t state;
+    float Unit() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    }
+    float Range(float a, float b) { return a + (b - a) * Unit(); }
+    Vec3 InBox(float h) { return {Range(-h, h), Range(-h, h), Range(-h, h)}; }
+};
+
+TEST(ColliderTest, BoundsTestNeverRejectsARayThatHits) {
+    testing::SceneFixture f;
+    // Shapes under a rotated, non-uniformly scaled parent, so their world
+    // form is skewed; rays from all around, many of them near misses.
+    GameObject& parent = f.scene().CreateObject("Parent");
+    parent.transform().SetLocalPose({0.5f, -0.3f, 0.2f}, Quat::Euler(30, 40, 50), {1.5f, 0.4f, 2.5f});
+    std::vector<Collider*> shapes;
+    GameObject& sphere = parent.CreateChild("Sphere");
+    auto& sc = sphere.AddComponent<SphereCollider>();
+    sc.center = {0.2f, 0, 0};
+    sc.radius = 0.7f;
+    shapes.push_back(&sc);
+    GameObject& box = parent.CreateChild("Box");
+    box.transform().SetLocalPose({-1, 0, 0}, Quat::Euler(0, 0, 35), {1, 2, 0.5f});
+    auto& bc = box.AddComponent<BoxCollider>();
+    bc.size = {1, 0.2f, 3};
+    shapes.push_back(&bc);
+    GameObject& mesh = parent.CreateChild("Mesh");
+    mesh.transform().SetLocalPose({1, 1, 0}, Quat::Euler(70, 0, 0), {0.3f, 1, 1});
+    mesh.AddComponent<MeshCollider>().mesh = std::make_shared<Mesh>(MeshBuilder::Quad({2, 1}));
+    shapes.push_back(mesh.GetComponent<Collider>());
+
+    Lcg rng{7};
+    int hits = 0, rejected = 0;
+    for (int i = 0; i < 4000; ++i) {
+        for (const Collider* c : shapes) {
+            // Aimed at a point in or near the shape, from any side: many hits
+            // and near misses graze the surface.
+            const Vec3 target = c->transform().TransformPoint(rng.InBox(1.2f));
+            const Vec3 dir = rng.InBox(1);
+            const Ray ray(target - dir.Normalized() * rng.Range(0.5f, 6), dir);
+            const float maxDistance = rng.Unit() < 0.2f ? Physics::Infinity : rng.Range(0, 8);
+            RaycastHit hit;
+            const bool hitsShape = c->Raycast(ray, maxDistance, hit);
+            const bool may = c->MayHit(ray, maxDistance);
+            hits += hitsShape;
+            rejected += !may;
+            ASSERT_TRUE(may || !hitsShape) << c->gameObject().name() << " ray " << i;
+        }
+    }
+    EXPECT_GT(hits, 1000);
+    EXPECT_GT(rejected, 1000) << "the bounds test should turn far misses away";
+}
+
 class PhysicsQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -309,6 +366,72 @@ TEST_F(PhysicsQueryTest, RaycastAllIsSortedAndLinecastStopsAtTheEnd) {
     EXPECT_EQ(hit.gameObject(), far);
     EXPECT_NEAR(hit.distance, 9, 1e-5f);
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}, hit));
+}
+
+TEST(PhysicsOrderTest, EqualDistancesGoToTheFirstColliderInHierarchyOrder) {
+    testing::SceneFixture f;
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    auto box = [](GameObject& o) -> BoxCollider& {
+        auto& b = o.AddComponent<BoxCollider>();
+        b.center = {0, 0, 5};  // every box spans the same place: every hit is at distance 4.5
+        return b;
+    };
+    auto first = [&]() -> std::string {
+        RaycastHit hit;
+        if (!Physics::Raycast(ray, hit)) return "none";
+        std::string name = hit.gameObject()->name();
+        if (hit.collider == hit.gameObject()->GetComponent<Collider>()) return name;
+        return name + "#2";
+    };
+    auto all = [&]() {
+        std::vector<RaycastHit> hits;
+        Physics::RaycastAll(ray, Physics::Infinity, hits);
+        std::string names;
+        for (const RaycastHit& h : hits) names += h.gameObject()->name() + " ";
+        return names;
+    };
+
+    // Attached in the order B, A, A/Child: hierarchy order is A, A/Child, B.
+    GameObject& a = f.scene().CreateObject("A");
+    GameObject& b = f.scene().CreateObject("B");
+    box(b);
+    GameObject& child = a.CreateChild("Child");
+    box(child);
+    EXPECT_EQ(first(), "Child");
+    box(a);
+    EXPECT_EQ(first(), "A") << "a parent comes before its children";
+    EXPECT_EQ(all(), "A Child B ");
+
+    box(b);  // a second collider on B: after B's first
+    EXPECT_EQ(all(), "A Child B B ");
+
+    a.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(first(), "Child");
+    a.GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(first(), "A") << "enabled again, it takes its place in hierarchy order, not at the end";
+
+    a.transform().SetParent(&b.transform(), true);  // A and its child now come after B's own
+    EXPECT_EQ(all(), "B B A Child ");
+    b.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(first(), "B#2");
+
+    GameObject tmpl("T");
+    box(tmpl);
+    GameObject& front = f.scene().CreateObject("Front");
+    f.scene().Instantiate(tmpl, &front.transform());
+    EXPECT_EQ(all(), "B A Child T ");
+    front.transform().SetParent(nullptr);  // now the last root
+    EXPECT_EQ(all(), "B A Child T ");
+    b.transform().SetParent(&front.transform());
+    EXPECT_EQ(all(), "T B A Child ");
+
+    Destroy(&b);
+    EXPECT_EQ(first(), "T") << "a collider stays until the end of the frame it was destroyed in";
+    EXPECT_EQ(all(), "T B A Child ");
+    f.StepFrames(1);
+    EXPECT_EQ(all(), "T ");
+    SceneManager::UnloadActive();
+    EXPECT_EQ(first(), "none");
 }
 
 TEST_F(PhysicsQueryTest, QueriesDoNotAllocateInSteadyState) {

@@ -1,6 +1,6 @@
 // Texture pixel store: orientation, change tracking, bilinear sampling,
-// read-back from textures, render targets and the screen, PNG round trips
-// and load errors.
+// read-back from textures, render targets and the screen, PNG round trips,
+// decoding on first use and load errors.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -14,6 +14,7 @@
 #include "engine/app/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "tests/engine/render/PngChunks.h"
 
 namespace pd {
 namespace {
@@ -162,6 +163,67 @@ TEST_F(TextureTest, PngRoundTripKeepsPixelsAndFileIsTopRowFirst) {
     stbi_image_free(raw);
 }
 
+std::vector<uint8_t> Pixels(const Texture& t) { return {t.data(), t.data() + t.byteSize()}; }
+
+TEST_F(TextureTest, LoadedPngIsDecodedOnFirstPixelAccess) {
+    const Texture2D source = Gradient(5, 3);
+    const std::vector<uint8_t> png = source.EncodeToPNG();
+    std::string error;
+    auto tex = Texture2D::LoadFromMemory(png.data(), png.size(), "lazy.png", &error);
+    ASSERT_TRUE(tex) << error;
+    EXPECT_FALSE(tex->hasPixels());
+    EXPECT_EQ(tex->width(), 5);
+    EXPECT_EQ(tex->height(), 3);
+    EXPECT_EQ(tex->byteSize(), 5u * 3u * 4u);
+    EXPECT_EQ(tex->dirtyRect(), (RectInt{0, 0, 5, 3}));  // the first upload takes all of it
+
+    // A copy made before the decode decodes on its own.
+    const Texture2D copy = *tex;
+    EXPECT_EQ(tex->GetPixel(4, 0), source.GetPixel(4, 0));
+    EXPECT_TRUE(tex->hasPixels());
+    EXPECT_FALSE(copy.hasPixels());
+    EXPECT_EQ(Pixels(copy), Pixels(source));
+    EXPECT_EQ(Pixels(*tex), Pixels(source));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(TextureTest, AnEmptyImageDataChunkIsSkippedBeforeDecoding) {
+    // Valid CRCs throughout: only the empty IDAT ahead of the real one is
+    // unusual. The decoder never sees it, so it decodes cleanly (also under
+    // the sanitizers).
+    const Texture2D source = Gradient(5, 3);
+    std::vector<testing::PngChunk> chunks = testing::SplitPng(source.EncodeToPNG());
+    chunks.insert(chunks.begin() + 1, {"IDAT", {}});
+    const std::vector<uint8_t> png = testing::BuildPng(chunks);
+    std::string error;
+    auto tex = Texture2D::LoadFromMemory(png.data(), png.size(), "empty-idat.png", &error);
+    ASSERT_TRUE(tex) << error;
+    EXPECT_EQ(Pixels(*tex), Pixels(source));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(TextureTest, ImageDataThatDoesNotDecodeLogsOnceAndShowsMagenta) {
+    std::vector<testing::PngChunk> chunks = testing::SplitPng(Gradient(5, 3).EncodeToPNG());
+    chunks[1].data.assign(chunks[1].data.size(), 0xEE);  // not a deflate stream; the CRC still matches
+    const std::vector<uint8_t> png = testing::BuildPng(chunks);
+    std::string error;
+    auto tex = Texture2D::LoadFromMemory(png.data(), png.size(), "paintings/broken.png", &error);
+    ASSERT_TRUE(tex) << "the layout is sound, so the check passes: " << error;
+
+    // Filling overwrites every pixel: nothing needs decoding.
+    Texture2D filled = *tex;
+    filled.Fill(Color32::White());
+    EXPECT_EQ(filled.GetPixel(2, 2), Color32::White());
+    EXPECT_TRUE(log.entries.empty());
+
+    EXPECT_EQ(tex->GetPixel(0, 0), Texture2D::kUndecodableColor);
+    EXPECT_EQ(tex->GetPixel(4, 2), Texture2D::kUndecodableColor);
+    tex->data();
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "paintings/broken.png: not a readable image (the image data does not decode"),
+              1);
+}
+
 TEST_F(TextureTest, LoadErrorsNameTheFileAndTheProblem) {
     std::string error;
     EXPECT_FALSE(Texture2D::LoadFromFile("/nonexistent/paint.png", &error));
@@ -170,8 +232,17 @@ TEST_F(TextureTest, LoadErrorsNameTheFileAndTheProblem) {
     const std::string path = ::testing::TempDir() + "not_an_image.png";
     std::ofstream(path) << "hello, not a png";
     EXPECT_FALSE(Texture2D::LoadFromFile(path, &error));
-    EXPECT_EQ(error.rfind(path + ": not a readable image (", 0), 0u) << error;
+    EXPECT_EQ(error, path + ": not a readable image (not a PNG file (no PNG signature))");
+    std::vector<testing::PngChunk> chunks = testing::SplitPng(Gradient(2, 2).EncodeToPNG());
+    chunks[1].badCrc = true;
+    const std::vector<uint8_t> png = testing::BuildPng(chunks);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    EXPECT_FALSE(Texture2D::LoadFromFile(path, &error));
+    EXPECT_EQ(error, path + ": not a readable image (chunk 1 (IDAT) at byte 33: its CRC does not match)");
     std::remove(path.c_str());
+    EXPECT_FALSE(Texture2D::LoadFromMemory(nullptr, 0, "nothing", &error));
+    EXPECT_EQ(error, "nothing: the image is empty");
 
     // Without an error slot the problem goes to the log.
     EXPECT_FALSE(Texture2D::LoadFromFile("/nonexistent/paint.png", nullptr));

@@ -1,6 +1,7 @@
 #pragma once
-// A half-line in world space. Header-only (math only), so the render
-// module's Camera can hand out rays without linking physics.
+// A half-line in world space. Header-only, so the render module's Camera
+// hands out rays and the physics module casts them without either module
+// including the other.
 
 #include "engine/math/Vector.h"
 

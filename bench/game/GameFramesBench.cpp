@@ -1,0 +1,202 @@
+// Frames per second of headless play in the real "Main" scene.
+//
+// Every benchmark boots the game the way `paintduel --headless` does
+// (content/ loaded and validated by BootGame, the scene built by the game's
+// own builders, the event and audio systems of the headless runner, an
+// in-memory preferences store starting at stage 0, the shared random
+// generator seeded with 1, a 720 × 1280 screen) and steps frames of 1/60 s.
+// Boot and the first frame are outside the timed part.
+//
+//   BM_AutoplayStage   the built-in autoplay player (--autoplay): one
+//                      iteration is one whole stage (start, two strokes
+//                      with a colour change, skip, continue), 812 frames,
+//                      630 of them stroking the canvas (the brush armed
+//                      after each stroke's first 0.75 s). A fixed 8 iterations
+//                      walk once through the 8 display items, so every run
+//                      does the same work.
+//   BM_PaintingFrames  one endless stroke: the pointer held down on the
+//                      canvas and moving in a circle, the brush armed; one
+//                      iteration is 60 frames of painting.
+//   BM_IdleMain        the main menu with no input; one iteration is 60
+//                      frames.
+//
+// Counter "fps": frames per second of CPU time. The autoplay and stroke
+// benchmarks check that they did their work (stages played, canvas pixels
+// changed) and report an error otherwise. The baseline is another build of
+// the same benchmark: run each build's binary in turn, several times, with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Random.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/ClickTargets.h"
+#include "engine/math/Mathf.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/devtools/AutoplayPlayer.h"
+#include "game/scenes/GameBoot.h"
+#include "packages/meshpaint/PaintableTexture.h"
+
+namespace {
+
+using namespace pd;
+
+constexpr float kDeltaTime = 1.0f / 60.0f;
+constexpr int kBlockFrames = 60;
+
+/// The game booted headless, as the command line's headless runner sets it up.
+class GameSession {
+public:
+    GameSession() {
+        PlayerPrefs::Use(&_prefs);
+        _engine.AddSystem(&_eventSystem);
+        _engine.AddSystem(&_audioSystem);
+        Random::Seed(1);
+        Screen::SetSize(720, 1280);
+        GameOptions options;
+        options.contentDir = PD_SOURCE_CONTENT_DIR;
+        options.headless = true;
+        _booted = BootGame(options) == 0 && SceneManager::ApplyPendingLoad();
+    }
+    ~GameSession() {
+        _engine.SetInputSource(nullptr);
+        SceneManager::UnloadActive();
+        ShutdownGame();
+        PlayerPrefs::Use(nullptr);
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    bool booted() const { return _booted; }
+    void SetInput(InputSource* source) { _engine.SetInputSource(source); }
+    void Frame() { _engine.Frame(kDeltaTime); }
+
+    /// Pixel version of the player's canvas; 0 when there is none.
+    static uint64_t CanvasVersion() {
+        Scene* scene = SceneManager::activeScene();
+        GameObject* canvas = scene ? scene->Find("PlayerCanvas") : nullptr;
+        PaintableTexture* paint = canvas ? canvas->GetComponent<PaintableTexture>() : nullptr;
+        return paint && paint->texture() ? paint->texture()->version() : 0;
+    }
+
+private:
+    // Declared in the order of the headless runner: the engine goes first
+    // at the end, while the systems and the store still exist.
+    MemoryPreferencesStore _prefs;
+    EventSystem _eventSystem;
+    AudioSystem _audioSystem;
+    Engine _engine;
+    bool _booted = false;
+};
+
+/// Taps the start button, then holds the pointer down on the canvas and
+/// moves it in a circle of 150 px, one turn every 2 s, for ever.
+class EndlessStroke : public InputSource {
+public:
+    void Poll(RawInput& out) override {
+        using Event = RawInput::PointerEventType;
+        const float now = Time::time();
+        if (_releaseNext) {
+            out.pointerEvents.push_back({Event::Up, _position});
+            _releaseNext = false;
+            return;
+        }
+        if (_startTappedAt < 0) {
+            if (now < 0.6f) return;
+            if (auto at = ClickTargets::Find("StartGameButton")) {
+                _position = *at;
+                out.pointerEvents.push_back({Event::Down, _position});
+                _releaseNext = true;
+                _startTappedAt = now;
+            }
+            return;
+        }
+        if (now < _startTappedAt + 0.6f) return;
+        const Vec2 centre{Screen::width() * 0.5f, Screen::height() * 0.55f};
+        const float a = Mathf::PI * (now - _startTappedAt);
+        _position = centre + Vec2{150.0f * std::cos(a), 150.0f * std::sin(a)};
+        out.pointerEvents.push_back({_down ? Event::Move : Event::Down, _position});
+        if (!_down) _downAt = now;
+        _down = true;
+    }
+
+    /// True once the pointer has been held long enough to arm the brush.
+    bool painting() const { return _down && Time::time() > _downAt + 1.0f; }
+
+private:
+    float _startTappedAt = -1;
+    float _downAt = 0;
+    bool _down = false;
+    bool _releaseNext = false;
+    Vec2 _position{};
+};
+
+void SetFps(benchmark::State& state, long frames) {
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_AutoplayStage(benchmark::State& state) {
+    GameSession game;
+    if (!game.booted()) return state.SkipWithError("the game did not boot");
+    AutoplayPlayer player(1 << 30);
+    game.SetInput(&player);
+    game.Frame();
+    long frames = 0;
+    for (auto _ : state) {
+        const int target = player.stagesPlayed() + 1;
+        long guard = 0;
+        while (player.stagesPlayed() < target && ++guard < 100000) game.Frame();
+        frames += guard;
+        if (player.stagesPlayed() < target) return state.SkipWithError("autoplay did not finish a stage");
+    }
+    SetFps(state, frames);
+}
+
+void BM_PaintingFrames(benchmark::State& state) {
+    GameSession game;
+    if (!game.booted()) return state.SkipWithError("the game did not boot");
+    EndlessStroke stroke;
+    game.SetInput(&stroke);
+    for (int guard = 0; !stroke.painting() && guard < 1000; ++guard) game.Frame();
+    if (!stroke.painting()) return state.SkipWithError("the stroke never started");
+    const uint64_t before = GameSession::CanvasVersion();
+    long frames = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < kBlockFrames; ++f) game.Frame();
+        frames += kBlockFrames;
+    }
+    SetFps(state, frames);
+    if (GameSession::CanvasVersion() == before) state.SkipWithError("no paint reached the canvas");
+}
+
+void BM_IdleMain(benchmark::State& state) {
+    GameSession game;
+    if (!game.booted()) return state.SkipWithError("the game did not boot");
+    game.Frame();
+    long frames = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < kBlockFrames; ++f) game.Frame();
+        frames += kBlockFrames;
+    }
+    SetFps(state, frames);
+}
+
+BENCHMARK(BM_AutoplayStage)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintingFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleMain)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

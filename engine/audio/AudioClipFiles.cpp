@@ -1,0 +1,24 @@
+#include "engine/audio/AudioClipFiles.h"
+
+#include <filesystem>
+
+#include "engine/audio/synth/SynthClip.h"
+
+namespace pd {
+
+std::shared_ptr<AudioClip> LoadAudioClipFile(const std::string& path, std::string* error) {
+    const std::string ext = std::filesystem::path(path).extension().string();
+    std::string problem;
+    std::shared_ptr<AudioClip> clip;
+    if (ext == ".wav") {
+        clip = AudioClip::LoadWav(path, &problem);
+    } else if (ext == ".json") {
+        clip = LoadSynthClip(path, &problem);
+    } else {
+        problem = path + ": not a clip file (.wav for sampled sound, .json for a synth song)";
+    }
+    if (!clip && error) *error = problem;
+    return clip;
+}
+
+}  // namespace pd
