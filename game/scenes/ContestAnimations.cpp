@@ -81,12 +81,13 @@ struct SitPose {
     Vec3 rig, head, armLeft, armRight;
 };
 constexpr SitPose kSitPoses[4] = {
-    {{0, 0, 0}, {4, 0, 0}, {-48, 0, 10}, {-48, 0, -10}},     // upright, arms on the table
-    {{7, 0, 0}, {-6, 0, 0}, {-78, 0, -38}, {-74, 0, 38}},    // leaning in, arms folded
-    {{-7, 0, 0}, {-4, 8, 0}, {-12, 0, 14}, {-12, 0, -14}},   // leaning back, arms down
-    {{0, 0, 5}, {0, 0, 12}, {-125, 0, -32}, {-45, 0, -10}},  // head tilted, a hand at the chin
+    {{0, 0, 0}, {4, 0, 0}, {-62, 0, 10}, {-62, 0, -10}},    // upright, hands on the table
+    {{7, 0, 0}, {-6, 0, 0}, {-80, 0, -30}, {-76, 0, 30}},   // leaning in, arms folded
+    {{-7, 0, 0}, {-4, 8, 0}, {-12, 0, 14}, {-12, 0, -14}},  // leaning back, arms down
+    {{0, 0, 5}, {0, 0, 12}, {-62, 0, -12}, {-20, 0, -14}},  // head tilted, one hand on the table
 };
-constexpr Vec3 kCardUpLeft{-140, 0, -25}, kCardUpRight{-140, 0, 25};
+// Both hands up beside the head, at the raised card's lower corners.
+constexpr Vec3 kCardUpLeft{-160, 0, 6}, kCardUpRight{-160, 0, -6};
 constexpr float kSettle = 0.35f;
 
 std::shared_ptr<CurveClip> JudgeSit(int k) {

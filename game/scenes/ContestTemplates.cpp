@@ -60,10 +60,12 @@ void BuildCharacter(TemplateRegistry& templates, const char* name, Contestant wh
              std::move(m.armRight), m.shoulderRight);
 }
 
-/// The card's mount sits where its lowered pose lies on the table in front
-/// of the judge and its raised pose is held up over the head.
-constexpr Vec3 kCardMountPosition{0, 0.55f, 0.035f};
-constexpr float kCardMountScale = 0.9f;
+/// The card's mount: its lowered pose then lies on the table in front of the
+/// judge (the table's top at 0.75 m, its front edge 0.88 m ahead of a judge
+/// seated 0.58 m behind its centre), and its raised pose is held up over the
+/// head, in front of the hat brims, at the judge's hands.
+constexpr Vec3 kCardMountPosition{0, 0.51f, 0};
+constexpr float kCardMountScale = 1;
 
 void BuildJudge(TemplateRegistry& templates, int style) {
     GameObject& root = templates.Create("Judge" + JudgeStyleName(style));
@@ -83,8 +85,11 @@ void BuildJudge(TemplateRegistry& templates, int style) {
     auto& view = cardObject.AddComponent<JudgeVotingCardView>();
     view.votePlayer = &MeshChild(cardObject, "VotePlayer", std::move(card.playerFace));
     view.voteEnemy = &MeshChild(cardObject, "VoteEnemy", std::move(card.enemyFace));
-    view.votePlayer->SetActive(false);
-    view.voteEnemy->SetActive(false);
+    for (GameObject* face : {view.votePlayer, view.voteEnemy}) {
+        // Unlit, so a face reads in its own colours from any seat and light.
+        face->GetComponent<Renderer>()->sharedMaterial()->shading = Material::Shading::Unlit;
+        face->SetActive(false);
+    }
 }
 
 }  // namespace

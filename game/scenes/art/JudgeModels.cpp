@@ -204,7 +204,7 @@ JudgeModel BuildJudgeModel(int i) {
     m.head = BuildHead(s.head, kHeadRadius);
     m.shoulderLeft = {0.15f, kShoulders - 0.03f, 0};
     m.shoulderRight = {-0.15f, kShoulders - 0.03f, 0};
-    m.armLeft = BuildArm(s.suit, s.head.skin, 0.3f, 0.04f);
+    m.armLeft = BuildArm(s.suit, s.head.skin, 0.42f, 0.04f);
     m.armRight = m.armLeft;
     m.chair = BuildChair();
     return m;
@@ -229,11 +229,11 @@ Mesh Face(Color panel, bool thumbUp) {
     // Lay the outlines on the card: +y of the outline to +z, their depth
     // along −y, a thumb down turned half round within the face.
     const Vec3 lay{90, 0, thumbUp ? 0.0f : 180.0f};
-    const float size = 0.17f;
+    const float size = 0.2f;
     // The hand and cuff span y −0.66 … 0.52 in the outline: centred on the face.
     const float centre = (thumbUp ? 0.07f : -0.07f) * size;
     Mesh face = MeshBuilder::Merge({
-        Part(MeshBuilder::RoundedBox({0.31f, 0.004f, 0.22f}, 0.0015f, 1), panel, {0, -0.011f, 0}),
+        Part(MeshBuilder::RoundedBox({0.31f, 0.004f, 0.25f}, 0.0015f, 1), panel, {0, -0.011f, 0}),
         Part(std::move(thumb), kWhite, {0, -0.0145f, centre}, lay, {size, size, 1}),
         Part(std::move(cuff), {0.95f, 0.9f, 0.8f}, {0, -0.0145f, centre}, lay, {size, size, 1}),
     });
@@ -245,9 +245,8 @@ Mesh Face(Color panel, bool thumbUp) {
 VotingCardModels BuildVotingCardModels() {
     VotingCardModels c;
     c.back = MeshBuilder::Merge({
-        Part(MeshBuilder::RoundedBox({0.34f, 0.018f, 0.25f}, 0.006f, 1), kGold, {}),
-        Part(MeshBuilder::Box({0.30f, 0.004f, 0.21f}), {0.99f, 0.96f, 0.88f}, {0, 0.0105f, 0}),
-        Part(MeshBuilder::Cylinder(0.014f, 0.19f, 6), {0.45f, 0.28f, 0.15f}, {0, 0, -0.215f}, {90, 0, 0}),
+        Part(MeshBuilder::RoundedBox({0.34f, 0.018f, 0.28f}, 0.006f, 1), kGold, {}),
+        Part(MeshBuilder::Box({0.30f, 0.004f, 0.24f}), {0.99f, 0.96f, 0.88f}, {0, 0.0105f, 0}),
     });
     c.back.SetName("VotingCard");
     c.playerFace = Face(ContestantColor(Contestant::Player), true);

@@ -9,11 +9,11 @@
 // make the pool; judge i of the pool has style i.
 //
 // The card lies flat in its own space (the pose its component lowers it
-// to): a paddle 0.34 wide (x) and 0.25 deep (z) with a handle towards −z,
-// its back on the +y side and the two vote faces on the −y side, their top
-// towards +z. Raised (turned −90° about x) the faces look along +z and the
-// handle points down. The player's face is the player's blue with a thumb
-// up; the opponent's is the opponent's orange with a thumb down.
+// to): a board 0.34 wide (x) and 0.28 deep (z), its back on the +y side and
+// the two vote faces on the −y side, their top towards +z. Raised (turned
+// −90° about x) the faces look along +z. The player's face is the player's
+// blue with a thumb up; the opponent's is the opponent's orange with a thumb
+// down.
 
 #include <string>
 #include <vector>
