@@ -14,7 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/contest/CharacterChangeNameButtonChannels.h"
+#include "game/contest/CharactersControllerChannels.h"
 #include "game/contest/DisplayControllerChannels.h"
+#include "game/contest/EnemyCanvasSpawnerViewChannels.h"
+#include "game/contest/EnemyControllerChannels.h"
 #include "game/contest/JudgesControllerChannels.h"
 #include "game/contest/RevealingControllerChannels.h"
 #include "game/painting/InputControllerChannels.h"
@@ -114,6 +118,16 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"JudgingStarted", JudgesControllerChannels::JudgingStarted},
         {"JudgingFinished", JudgesControllerChannels::JudgingFinished},
         {"RemoteConsentModeReady", PublisherSdk::RemoteConsentModeReady},
+        {"EnemyNameDefined", EnemyControllerChannels::EnemyNameDefined},
+        {"RequestTextureApply", EnemyControllerChannels::RequestTextureApply},
+        {"EnemyCanvasSpawned", EnemyCanvasSpawnerViewChannels::CanvasSpawned},
+        {"SpawnJudgesRequested", JudgesControllerChannels::SpawnJudgesRequested},
+        {"JudgeDecided", JudgesControllerChannels::JudgeDecided},
+        {"RequestPlayerCharacterSpawn", CharactersControllerChannels::RequestPlayerCharacterSpawn},
+        {"RequestEnemyCharacterSpawn", CharactersControllerChannels::RequestEnemyCharacterSpawn},
+        {"RequestSpawnWinningCharacter", CharactersControllerChannels::RequestSpawnWinningCharacter},
+        {"PlayerNameChanged", CharactersControllerChannels::PlayerNameChanged},
+        {"ChangeNameRequested", CharacterChangeNameButtonChannels::ChangeNameRequested},
     };
     std::vector<int> before;
     for (const auto& w : channels) before.push_back(w.channel.SubscriberCount());
@@ -162,6 +176,30 @@ TEST_F(MainSceneTest, ThePaintDecalTakesItsRadiusAndHardnessFromThePaintingConfi
     ASSERT_NE(decal, nullptr);
     EXPECT_EQ(decal->radius, 21);
     EXPECT_EQ(decal->hardness, 0.8f);
+}
+
+TEST_F(MainSceneTest, TheContestObjectsHaveTheirStableNamesAndOneOfEachAfterManyStages) {
+    ASSERT_TRUE(Build());
+    fixture.GoLive();
+    fixture.StepFrames(2);
+    for (const char* name : {"NameInputField", "CharacterChangeNameButton", "EnemyCanvas", "PlayerNameLabel",
+                             "EnemyNameLabel", "Judge0", "Judge1", "Judge2", "Judge3", "Judge4"})
+        EXPECT_NE(fixture.scene().Find(name), nullptr) << name;
+    GameObject& spawner = Object("Studio/JudgesTable/JudgesSpawner");
+    ASSERT_EQ(spawner.transform().childCount(), 5) << "five seats under one spawner";
+    for (int stage = 0; stage < 12; ++stage) {
+        StagesControllerChannels::StageFinished.Raise(stage, stage % 2 == 0);  // a winner at the victory point
+        ContinueButtonChannels::RequestNextStage.Raise();
+        fixture.StepFrames(1);
+    }
+    EXPECT_EQ(Object("Studio/EnemyEasel/EnemyCanvasSpawner").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnPlayerPoint").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnEnemyPoint").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnVictoryPoint").transform().childCount(), 0);
+    for (int seat = 0; seat < 5; ++seat)
+        EXPECT_EQ(spawner.transform().GetChild(seat)->childCount(), 1) << "seat " << seat;
+    EXPECT_EQ(fixture.log().Count(LogLevel::Warning) + fixture.log().Count(LogLevel::Error), 0)
+        << (fixture.log().entries.empty() ? "" : fixture.log().entries[0].message);
 }
 
 }  // namespace
