@@ -14,9 +14,9 @@ void JudgeVotingCardView::SetVotePlayer(bool isPlayerVote) {
 }
 
 void JudgeVotingCardView::OnTick() {
-    const float direction = _isDown ? -kPositionChangeSpeed : kPositionChangeSpeed;
+    const float direction = _isDown ? -_positionChangeSpeed : _positionChangeSpeed;
     _positionTimer = Clamp01(_positionTimer + Time::deltaTime() * direction);
-    _transformCached->SetLocalPosition(Lerp(kDownPosition, kUpPosition, _positionTimer));
+    _transformCached->SetLocalPosition(Lerp(_downPosition, _upPosition, _positionTimer));
     _transformCached->SetLocalRotation(Lerp(_downRotation, _upRotation, _positionTimer));
 }
 

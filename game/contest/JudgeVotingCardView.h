@@ -31,11 +31,9 @@ public:
     bool isDown() const { return _isDown; }
     float positionTimer() const { return _positionTimer; }
 
-    static constexpr float kPositionChangeSpeed = 1.75f;
-    static constexpr Vec3 kDownPosition{0, 0.25f, 0.75f};
-    static constexpr Vec3 kUpPosition{0, 1, 0.15f};
-    /// Euler (−90, 0, 0) for the raised orientation; the lowered one is the identity.
-    static constexpr Vec3 kUpEuler{-90, 0, 0};
+    /// The lowered and the raised local position (the card's own, fixed).
+    static constexpr Vec3 downPosition() { return _downPosition; }
+    static constexpr Vec3 upPosition() { return _upPosition; }
 
     void RemapReferences(const CloneMap& map) override;
 
@@ -44,11 +42,15 @@ protected:
     void OnTick() override;
 
 private:
+    static constexpr float _positionChangeSpeed = 1.75f;  // per second
+    static constexpr Vec3 _downPosition{0, 0.25f, 0.75f};
+    static constexpr Vec3 _upPosition{0, 1, 0.15f};
+
     Transform* _transformCached = nullptr;
     bool _isDown = true;
     float _positionTimer = 0;
     const Quat _downRotation = Quat::Identity();
-    const Quat _upRotation = Quat::Euler(kUpEuler);
+    const Quat _upRotation = Quat::Euler(-90, 0, 0);
 };
 
 }  // namespace pd

@@ -81,7 +81,7 @@ void BuildJudge(TemplateRegistry& templates, int style) {
     mount.transform().SetLocalScale(Vec3::One() * kCardMountScale);
     VotingCardModels card = BuildVotingCardModels();
     GameObject& cardObject = MeshChild(mount, "Card", std::move(card.back));
-    cardObject.transform().SetLocalPosition(JudgeVotingCardView::kDownPosition);
+    cardObject.transform().SetLocalPosition(JudgeVotingCardView::downPosition());
     auto& view = cardObject.AddComponent<JudgeVotingCardView>();
     view.votePlayer = &MeshChild(cardObject, "VotePlayer", std::move(card.playerFace));
     view.voteEnemy = &MeshChild(cardObject, "VoteEnemy", std::move(card.enemyFace));

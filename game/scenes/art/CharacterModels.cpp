@@ -87,8 +87,9 @@ Mesh BuildBody(const CharacterStyle& s) {
     if (s.scarf) {
         parts.push_back(Part(ArtShapes::Lathe({{0.08f, 0.62f}, {0.135f, 0.62f}, {0.12f, 0.7f}, {0.08f, 0.7f}}, 12),
                              s.scarfColor, {}));
-        parts.push_back(Part(MeshBuilder::RoundedBox({0.06f, 0.18f, 0.025f}, 0.01f, 1), s.scarfColor,
-                             {0.06f, 0.55f, 0.16f}, {8, 0, -10}));
+        // The scarf's loose end, lying on the chest.
+        parts.push_back(Part(MeshBuilder::RoundedBox({0.075f, 0.15f, 0.02f}, 0.008f, 1), s.scarfColor,
+                             {0.065f, 0.56f, 0.152f}, {-12, 0, -12}));
     }
     Mesh body = MeshBuilder::Merge(parts);
     body.SetName("CharacterBody");

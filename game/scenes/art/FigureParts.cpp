@@ -149,9 +149,9 @@ void AddHair(std::vector<Mesh>& parts, const HeadStyle& s, float r) {
             constexpr int kSpikes = 7;
             for (int i = 0; i < kSpikes; ++i) {
                 const float a = (static_cast<float>(i) / (kSpikes - 1) - 0.5f) * 150.0f;  // degrees across the top
-                const Vec3 dir = Quat::Euler(-20 - 25 * std::cos(a * Mathf::Deg2Rad), 0, -a * 0.6f) * Vec3{0, 1, 0};
-                parts.push_back(Part(MeshBuilder::Cone(0.2f * r, 0.6f * r, 5), i % 2 ? c : Darker(c, 0.8f),
-                                     dir * (0.95f * r), ArtShapes::EulerFromUp(dir)));
+                const Vec3 dir = Quat::Euler(-5 - 15 * std::cos(a * Mathf::Deg2Rad), 0, -a * 0.6f) * Vec3{0, 1, 0};
+                parts.push_back(Part(MeshBuilder::Cone(0.28f * r, 1.2f * r, 5), i % 2 ? c : Darker(c, 0.8f),
+                                     dir * (1.15f * r), ArtShapes::EulerFromUp(dir)));
             }
             break;
         }

@@ -280,7 +280,7 @@ TEST_F(JudgingTest, ACardToldToTurnRoundMidWayGoesBackFromWhereItIs) {
     Build({1}, 1, 1, 1 / 60.0f);
     JudgeVotingCardView* card = Seated(0)->votingCard();
     fixture.StepFrames(1);
-    EXPECT_EQ(card->transform().localPosition(), JudgeVotingCardView::kDownPosition);
+    EXPECT_EQ(card->transform().localPosition(), JudgeVotingCardView::downPosition());
     card->SetVotePlayer(true);
     fixture.StepFrames(30);  // 30 × 1.75 / 60 = 0.875 of the way up
     EXPECT_NEAR(card->positionTimer(), 0.875f, 1e-4f);
@@ -294,7 +294,7 @@ TEST_F(JudgingTest, ACardToldToTurnRoundMidWayGoesBackFromWhereItIs) {
     EXPECT_NEAR(Quat::Angle(card->transform().localRotation(), Quat::Identity()), 90 * (0.875f - step), 1.5f);
     fixture.StepFrames(60);
     EXPECT_EQ(card->positionTimer(), 0.0f);
-    EXPECT_EQ(card->transform().localPosition(), JudgeVotingCardView::kDownPosition);
+    EXPECT_EQ(card->transform().localPosition(), JudgeVotingCardView::downPosition());
     EXPECT_EQ(card->transform().localRotation(), Quat::Identity());
 }
 
