@@ -14,7 +14,7 @@ void JudgeSpawnPointView::SpawnJudge(const Template<JudgeView>& judge, int index
     copy.SetName("Judge" + std::to_string(index));
     auto* view = copy.GetComponent<JudgeView>();
     _spawnedJudge.Reset(view);
-    view->SetJudgeIndex(index);
+    if (view) view->SetJudgeIndex(index);
 }
 
 }  // namespace pd
