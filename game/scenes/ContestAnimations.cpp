@@ -103,6 +103,21 @@ std::shared_ptr<CurveClip> JudgeSit(int k) {
     return clip;
 }
 
+/// Seated and waiting: breathing, the head swaying a little.
+std::shared_ptr<CurveClip> JudgeSeated(int k) {
+    const SitPose& p = kSitPoses[k];
+    const float L = 2.6f + 0.3f * static_cast<float>(k);  // judges in different poses breathe out of step
+    auto clip = std::make_shared<CurveClip>("Seated" + std::to_string(k), L, true);
+    clip->AddCurves("Rig", AnimatedProperty::LocalPosition, Curve::Constant(0),
+                    Keys({{0, 0}, {L * 0.5f, 0.006f}, {L, 0}}), Curve::Constant(0));
+    Rotate(*clip, "Rig", p.rig);
+    clip->AddCurves("Rig/Head", AnimatedProperty::LocalEulerAngles, Curve::Constant(p.head.x),
+                    Curve::Constant(p.head.y), Keys({{0, p.head.z - 2}, {L * 0.5f, p.head.z + 2}, {L, p.head.z - 2}}));
+    Rotate(*clip, "Rig/ArmL", p.armLeft);
+    Rotate(*clip, "Rig/ArmR", p.armRight);
+    return clip;
+}
+
 std::shared_ptr<CurveClip> JudgeScore(int k) {
     const SitPose& p = kSitPoses[k];
     constexpr float L = 0.6f;
@@ -134,6 +149,7 @@ std::shared_ptr<const AnimatorController> JudgeAnimator() {
     c->AddState("Waiting", JudgeSit(0));
     for (int k = 0; k < 4; ++k) {
         c->AddState("Sit" + std::to_string(k), JudgeSit(k));
+        c->AddState("Seated" + std::to_string(k), JudgeSeated(k));
         c->AddState("Score" + std::to_string(k), JudgeScore(k));
     }
     c->AddTrigger("Sit");
@@ -146,6 +162,8 @@ std::shared_ptr<const AnimatorController> JudgeAnimator() {
         c->AddAnyStateTransition("Score" + std::to_string(k),
                                  {AnimatorCondition::Trigger("Score"), AnimatorCondition::IntEquals("SitIndex", k)},
                                  {.blendDuration = 0.1f});
+        c->AddTransition("Sit" + std::to_string(k), "Seated" + std::to_string(k), {},
+                         {.hasExitTime = true, .blendDuration = 0.2f});
     }
     return c;
 }

@@ -18,7 +18,8 @@ std::shared_ptr<const AnimatorController> CharacterAnimator();
 /// A judge (the same parts): the trigger "Sit" with the int "SitIndex"
 /// (0 … 3) settles it into one of four seated poses (upright with the hands
 /// on the table; leaning in, arms folded; leaning back, arms down; head
-/// tilted, one hand on the table); the trigger "Score" raises both arms
+/// tilted, one hand on the table), then breathes there; the trigger
+/// "Score" raises both arms
 /// beside the head as if holding the card up, with a nod, from the same
 /// lean, and holds them there.
 std::shared_ptr<const AnimatorController> JudgeAnimator();

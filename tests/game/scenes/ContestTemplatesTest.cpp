@@ -60,7 +60,7 @@ TEST_F(ContestTemplatesTest, EveryJudgeSitsInItsDrawnPoseAndRaisesItsCardWithThe
         view->SetJudgeIndex(2);
         fixture.StepFrames(30);
         const int pose = animator->GetInteger("SitIndex");
-        EXPECT_EQ(animator->currentStateName(), "Sit" + std::to_string(pose));
+        EXPECT_EQ(animator->currentStateName(), "Seated" + std::to_string(pose)) << "sat down, waiting";
         JudgesControllerChannels::JudgeDecided.Raise(2, false);
         fixture.StepFrames(60);
         EXPECT_EQ(animator->currentStateName(), "Score" + std::to_string(pose));
