@@ -190,8 +190,14 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
     const bool bounded = _options.frames || _options.seconds;
     const bool endsWithScript = player && !bounded && !_options.autoplayStages;
     const bool capped = !bounded && !endsWithScript && !_driver;
-    if (capped)
-        limit = std::min(RunLimits::kDefaultCapFrames, ScriptPlayer::FramesFor(RunLimits::kDefaultCapSeconds, dt));
+    double capSeconds = RunLimits::kDefaultCapSeconds;
+    long capFrames = RunLimits::kDefaultCapFrames;
+    if (_options.autoplayStages) {
+        capSeconds =
+            std::min(RunLimits::kMaxSeconds, *_options.autoplayStages * RunLimits::kAutoplayCapSecondsPerStage);
+        capFrames = RunLimits::kMaxFrames;
+    }
+    if (capped) limit = std::min(capFrames, ScriptPlayer::FramesFor(capSeconds, dt));
 
     while (true) {
         if (g_stopSignal) {
@@ -203,9 +209,8 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
         if (_framesRun >= limit) {
             if (capped)
                 Log::Info("paintduel: stopped after " + std::to_string(_framesRun) +
-                          " frames, the limit of a run that nothing else ends (" +
-                          std::to_string(RunLimits::kDefaultCapFrames) + " frames or " +
-                          std::to_string(static_cast<int>(RunLimits::kDefaultCapSeconds)) +
+                          " frames, the limit of a run that nothing else ends (" + std::to_string(capFrames) +
+                          " frames or " + std::to_string(static_cast<long>(capSeconds)) +
                           " s); pass --frames or --seconds for a longer run");
             return 0;
         }

@@ -19,7 +19,8 @@
 //      script (only when neither limit nor --autoplay is given), a click
 //      that finds nothing, SIGINT/SIGTERM, or, when nothing else bounds the
 //      run, RunLimits::kDefaultCapFrames frames or kDefaultCapSeconds of game
-//      time, whichever comes first (never for a windowed run: the window's
+//      time, whichever comes first (for --autoplay N, N times
+//      kAutoplayCapSecondsPerStage; never for a windowed run: the window's
 //      close button ends it), or the frame driver's end
 //   5. writes the screenshot where a hook is set, unloads the scene, shuts
 //      the game down, flushes the trace

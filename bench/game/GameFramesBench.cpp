@@ -9,12 +9,13 @@
 // Boot and the first frame are outside the timed part.
 //
 //   BM_AutoplayStage   the built-in autoplay player (--autoplay): one
-//                      iteration is one whole stage (start, two strokes
-//                      with a colour change, skip, continue), 812 frames,
-//                      630 of them stroking the canvas (the brush armed
-//                      after each stroke's first 0.75 s). A fixed 8 iterations
-//                      walk once through the 8 display items, so every run
-//                      does the same work.
+//                      iteration is one whole stage played to its end
+//                      (start, two strokes with a colour change, finish, two
+//                      taps through the reveal, the judges' five votes,
+//                      continue), about 1340 frames, 630 of them stroking the
+//                      canvas (the brush armed after each stroke's first
+//                      0.75 s). A fixed 8 iterations walk once through the 8
+//                      display items, so every run does the same work.
 //   BM_PaintingFrames  one endless stroke: the pointer held down on the
 //                      canvas and moving in a circle, the brush armed; one
 //                      iteration is 60 frames of painting.

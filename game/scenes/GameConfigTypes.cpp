@@ -7,10 +7,18 @@
 #include "game/camera/CameraConfig.h"
 #include "game/camera/CameraInstaller.h"
 #include "game/camera/CameraStateConfig.h"
+#include "game/contest/CharactersConfig.h"
+#include "game/contest/CharactersInstaller.h"
 #include "game/contest/DisplayConfig.h"
 #include "game/contest/DisplayInstaller.h"
 #include "game/contest/DisplayItemConfig.h"
+#include "game/contest/EnemyConfig.h"
+#include "game/contest/EnemyInstaller.h"
+#include "game/contest/JudgesConfig.h"
+#include "game/contest/JudgesInstaller.h"
 #include "game/contest/PaintColorConfig.h"
+#include "game/contest/RevealingConfig.h"
+#include "game/contest/RevealingInstaller.h"
 #include "game/core/SceneInstallerList.h"
 #include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/haptics/HapticFeedbackConfig.h"
@@ -52,6 +60,14 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<ZelkRemoteConfig>();
     types.Register<ZelkRemoteConfigInstaller>();
     types.Register<ScriptableInspectorConfig>();
+    types.Register<EnemyConfig>();
+    types.Register<EnemyInstaller>();
+    types.Register<RevealingConfig>();
+    types.Register<RevealingInstaller>();
+    types.Register<JudgesConfig>();
+    types.Register<JudgesInstaller>();
+    types.Register<CharactersConfig>();
+    types.Register<CharactersInstaller>();
 }
 
 }  // namespace pd

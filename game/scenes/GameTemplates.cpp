@@ -16,6 +16,7 @@
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaintingToolTipView.h"
 #include "game/painting/PaintingToolView.h"
+#include "game/scenes/ContestTemplates.h"
 #include "game/scenes/art/ItemModels.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintableTexture.h"
@@ -132,6 +133,7 @@ void BuildGameTemplates(TemplateRegistry& templates) {
     BuildPaintTube(templates);
     BuildPaintingTool(templates);
     BuildDisplayItems(templates);
+    BuildContestTemplates(templates);
 }
 
 }  // namespace pd

@@ -16,6 +16,7 @@
 #include "game/painting/PaintingConfig.h"
 #include "game/publisher/ZelkRemoteConfig.h"
 #include "game/scenes/MainSceneAttachOrder.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/MainSceneDevTools.h"
 #include "game/scenes/MainSceneObjects.h"
 #include "game/scenes/MainScenePublisher.h"
@@ -75,6 +76,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     }
     WireMainWorld(objects, *painting);
     WireMainUi(objects);
+    WireContest(objects);
     WireMainDevTools(objects, assets.Find<ScriptableInspectorConfig>(kInspectorConfigAssetName));
     ZelkRemoteConfig* features = container.Resolve<ZelkRemoteConfig>();
     if (!features) {

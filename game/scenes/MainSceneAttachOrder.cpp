@@ -22,9 +22,22 @@
 #include "game/audio/SFXEnabledToggle.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraView.h"
+#include "game/contest/CharacterChangeNameButton.h"
+#include "game/contest/CharacterPlayerNameLabel.h"
+#include "game/contest/CharacterSpawnEnemyPointView.h"
+#include "game/contest/CharacterSpawnPlayerPointView.h"
+#include "game/contest/CharacterSpawnVictoryPointView.h"
+#include "game/contest/CharactersController.h"
 #include "game/contest/DisplayController.h"
 #include "game/contest/DisplayCurtainView.h"
 #include "game/contest/DisplayStandView.h"
+#include "game/contest/EnemyCanvasSpawnerView.h"
+#include "game/contest/EnemyController.h"
+#include "game/contest/EnemyNameLabelView.h"
+#include "game/contest/JudgeSpawnPointView.h"
+#include "game/contest/JudgesController.h"
+#include "game/contest/JudgesSpawner.h"
+#include "game/contest/RevealingController.h"
 #include "game/devtools/DebugPreferenceToggle.h"
 #include "game/devtools/ScriptableInspectorList.h"
 #include "game/devtools/ScriptableInspectorWindow.h"
@@ -115,16 +128,31 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     // The tool's components, in its template's order: motion, tip, ray
     // painter, the ray's controller.
     o.tool = &InstantiateTemplate(scene, "PaintingTool", *o.toolPlane);
+    // The contest: the opponent, the reveal, the judging and the characters.
+    Add<EnemyController>(o.enemy);
+    Add<EnemyCanvasSpawnerView>(o.enemyCanvasSpawner);
+    Add<RevealingController>(o.revealingController);
+    Add<JudgesController>(o.judgesController);
+    for (GameObject* seat : o.judgeSeats) Add<JudgeSpawnPointView>(seat);
+    Add<JudgesSpawner>(o.judgesSpawner);
+    Add<CharactersController>(o.charactersController);
+    Add<CharacterSpawnPlayerPointView>(o.playerCharacterPoint);
+    Add<CharacterSpawnEnemyPointView>(o.enemyCharacterPoint);
+    Add<CharacterSpawnVictoryPointView>(o.victoryPoint);
 
     Add<Canvas>(o.ui);
     Add<MainMenuWindow>(o.mainMenu);
     Add<StartGameButton>(o.startButton);
     Add<SettingsOpenButton>(o.settingsOpenButton);
+    Add<CharacterPlayerNameLabel>(o.playerNameLabel);
+    Add<CharacterChangeNameButton>(o.changeNameButton);
     Add<GameplayWindow>(o.gameplay);
     Add<SkipStageButton>(o.skipButton);
     Add<PaintingFinishButtonView>(o.finishButton);
     Add<RevealingWindow>(o.revealing);
     Add<JudgesWindow>(o.judges);
+    Add<CharacterPlayerNameLabel>(o.judgesPlayerNameLabel);
+    Add<EnemyNameLabelView>(o.enemyNameLabel);
     Add<StageFinishedWindow>(o.finished);
     Add<ContinueButton>(o.continueButton);
     Add<SettingsWindow>(o.settings);

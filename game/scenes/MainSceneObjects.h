@@ -81,6 +81,23 @@ struct MainSceneObjects {
     GameObject* inspectorCloseButton = nullptr;
     GameObject* inspectorNameRow = nullptr;  // the row templates, under an inactive parent
     GameObject* inspectorFieldRow = nullptr;
+
+    // The contest (MainSceneContest.cpp).
+    GameObject* enemy = nullptr;  // the opponent's controller
+    GameObject* enemyCanvasSpawner = nullptr;
+    GameObject* revealingController = nullptr;
+    GameObject* judgesController = nullptr;
+    GameObject* judgesSpawner = nullptr;
+    std::vector<GameObject*> judgeSeats;
+    GameObject* charactersController = nullptr;
+    GameObject* playerCharacterPoint = nullptr;
+    GameObject* enemyCharacterPoint = nullptr;
+    GameObject* victoryPoint = nullptr;
+    GameObject* playerNameLabel = nullptr;
+    GameObject* nameInputField = nullptr;
+    GameObject* changeNameButton = nullptr;
+    GameObject* judgesPlayerNameLabel = nullptr;
+    GameObject* enemyNameLabel = nullptr;
 };
 
 }  // namespace pd

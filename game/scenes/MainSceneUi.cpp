@@ -8,6 +8,7 @@
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SFXEnabledToggle.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/MainSceneDevTools.h"
 #include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/UiBuilders.h"
@@ -111,6 +112,7 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     // A small developer corner, always reachable, for content work.
     o.devPanel = &ui::Rect(*o.ui, "DevPanel");
     o.snapshotButton = &ButtonObject(*o.devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    BuildContestUi(o);
     BuildMainPublisher(scene, o);
     BuildMainDevTools(o);
 }

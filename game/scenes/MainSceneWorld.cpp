@@ -13,6 +13,7 @@
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaletteView.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/StudioAnimations.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintDecal.h"
@@ -92,6 +93,7 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
     o.music = &scene.CreateObject("MusicController");
     o.soundEffects = &scene.CreateObject("SFXController");
     o.haptics = &scene.CreateObject("HapticFeedbackController");
+    BuildContestWorld(scene, studio, o);
 }
 
 void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting) {

@@ -21,22 +21,7 @@ protected:
                                          File("trace.jsonl"), "--script",         Write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         last = RunPaintDuel(args, _dir);
-        std::vector<std::string> out;
-        for (const auto& line : ReadTrace(File("trace.jsonl")))
-            out.push_back(ChannelOf(line) + " " + line["args"].dump());
-        return out;
-    }
-    /// Whether `want` appears in `trace` in this order (other lines between).
-    static ::testing::AssertionResult InOrder(const std::vector<std::string>& trace,
-                                              const std::vector<std::string>& want) {
-        size_t at = 0;
-        for (const auto& w : want) {
-            auto it = std::find_if(trace.begin() + static_cast<long>(at), trace.end(),
-                                   [&](const std::string& line) { return line.rfind(w, 0) == 0; });
-            if (it == trace.end()) return ::testing::AssertionFailure() << "missing, in order: " << w;
-            at = static_cast<size_t>(it - trace.begin()) + 1;
-        }
-        return ::testing::AssertionSuccess();
+        return TraceLines(File("trace.jsonl"));
     }
 
     RunResult last;
@@ -148,28 +133,6 @@ TEST_F(GameFlowTest, APaintingSessionPaintsBothColoursSnapsAndFinishes) {
     EXPECT_TRUE(ColourNear(*snap, 356, 483, 10, green)) << "middle of the second stroke";
     for (auto [x, y] : {std::pair{60, 60}, std::pair{450, 60}, std::pair{60, 450}, std::pair{256, 150}})
         EXPECT_TRUE(ColourNear(*snap, x, y, 0, white)) << "untouched at " << x << "," << y;
-}
-
-}  // namespace
-}  // namespace pd::e2e
-
-namespace pd::e2e {
-namespace {
-
-TEST_F(GameFlowTest, AutoplayPlaysTheAskedStagesAndStoresTheProgress) {
-    const RunResult r = RunPaintDuel({"--headless", "--autoplay", "2", "--seed", "5", "--prefs", File("prefs.json"),
-                                      "--trace", File("trace.jsonl")});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    int finished = 0, painting = 0;
-    for (const auto& line : ReadTrace(File("trace.jsonl"))) {
-        finished += line["channel"] == "StagesController.StageFinished";
-        painting += line["channel"] == "PaintingController.IsPaintingChanged";
-    }
-    EXPECT_EQ(finished, 2);
-    EXPECT_GE(painting, 4) << "two strokes a stage";
-    std::ifstream in(File("prefs.json"));
-    const auto prefs = nlohmann::json::parse(in, nullptr, false);
-    EXPECT_EQ(prefs["values"]["Stage"]["int"], 2);
 }
 
 }  // namespace

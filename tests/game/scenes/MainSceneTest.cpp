@@ -23,7 +23,11 @@
 #include "game/audio/SFXEnabledToggleChannels.h"
 #include "game/camera/CameraConfig.h"
 #include "game/camera/CameraViewChannels.h"
+#include "game/contest/CharacterChangeNameButtonChannels.h"
+#include "game/contest/CharactersControllerChannels.h"
 #include "game/contest/DisplayControllerChannels.h"
+#include "game/contest/EnemyCanvasSpawnerViewChannels.h"
+#include "game/contest/EnemyControllerChannels.h"
 #include "game/contest/JudgesControllerChannels.h"
 #include "game/contest/RevealingControllerChannels.h"
 #include "game/haptics/HapticFeedbackButtonChannels.h"
@@ -147,6 +151,16 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"RewardedVideoCanvasGroup.RewardedLocation", RewardedVideoCanvasGroupChannels::RewardedLocation},
         {"RewardedVideoImpression", AdsControllerChannels::RewardedVideoImpression},
         {"RewardedVideoCompleted", AdsControllerChannels::RewardedVideoCompleted},
+        {"EnemyNameDefined", EnemyControllerChannels::EnemyNameDefined},
+        {"RequestTextureApply", EnemyControllerChannels::RequestTextureApply},
+        {"EnemyCanvasSpawned", EnemyCanvasSpawnerViewChannels::CanvasSpawned},
+        {"SpawnJudgesRequested", JudgesControllerChannels::SpawnJudgesRequested},
+        {"JudgeDecided", JudgesControllerChannels::JudgeDecided},
+        {"RequestPlayerCharacterSpawn", CharactersControllerChannels::RequestPlayerCharacterSpawn},
+        {"RequestEnemyCharacterSpawn", CharactersControllerChannels::RequestEnemyCharacterSpawn},
+        {"RequestSpawnWinningCharacter", CharactersControllerChannels::RequestSpawnWinningCharacter},
+        {"PlayerNameChanged", CharactersControllerChannels::PlayerNameChanged},
+        {"ChangeNameRequested", CharacterChangeNameButtonChannels::ChangeNameRequested},
     };
     // The developer corner (the snapshot button listens to CanvasSpawned) is behind its feature.
     AssetDatabase::Main().Find<ZelkRemoteConfig>("ZelkRemoteConfig")->SetFeatureState("devtools", true);
@@ -233,6 +247,30 @@ TEST_F(MainSceneTest, TheContentFramesEveryPhaseTheRigMovesTheCameraAndTheSwitch
     EXPECT_TRUE(shows("MusicEnabledToggle", "IconMusicOn"));
     EXPECT_TRUE(shows("SFXEnabledToggle", "IconSoundOff"));
     EXPECT_TRUE(shows("ToggleHapticsButton", "IconHapticsOn"));
+}
+
+TEST_F(MainSceneTest, TheContestObjectsHaveTheirStableNamesAndOneOfEachAfterManyStages) {
+    ASSERT_TRUE(Build());
+    fixture.GoLive();
+    fixture.StepFrames(2);
+    for (const char* name : {"NameInputField", "CharacterChangeNameButton", "EnemyCanvas", "PlayerNameLabel",
+                             "EnemyNameLabel", "Judge0", "Judge1", "Judge2", "Judge3", "Judge4"})
+        EXPECT_NE(fixture.scene().Find(name), nullptr) << name;
+    GameObject& spawner = Object("Studio/JudgesTable/JudgesSpawner");
+    ASSERT_EQ(spawner.transform().childCount(), 5) << "five seats under one spawner";
+    for (int stage = 0; stage < 12; ++stage) {
+        StagesControllerChannels::StageFinished.Raise(stage, stage % 2 == 0);  // a winner at the victory point
+        ContinueButtonChannels::RequestNextStage.Raise();
+        fixture.StepFrames(1);
+    }
+    EXPECT_EQ(Object("Studio/EnemyEasel/EnemyCanvasSpawner").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnPlayerPoint").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnEnemyPoint").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnVictoryPoint").transform().childCount(), 0);
+    for (int seat = 0; seat < 5; ++seat)
+        EXPECT_EQ(spawner.transform().GetChild(seat)->childCount(), 1) << "seat " << seat;
+    EXPECT_EQ(fixture.log().Count(LogLevel::Warning) + fixture.log().Count(LogLevel::Error), 0)
+        << (fixture.log().entries.empty() ? "" : fixture.log().entries[0].message);
 }
 
 }  // namespace
