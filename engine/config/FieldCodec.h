@@ -31,7 +31,24 @@ namespace pd {
 
 using Json = nlohmann::ordered_json;  // keeps the file's key order for messages
 
-enum class FieldKind { Int, Float, Bool, String, Enum, Vec2, Vec3, Color, Curve, AssetRef, Template, Resource, List };
+/// Record: a plain value of several named fields, read from a JSON object
+/// (a list entry such as a language code entry); its codec lives with its type.
+enum class FieldKind {
+    Int,
+    Float,
+    Bool,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Color,
+    Curve,
+    AssetRef,
+    Template,
+    Resource,
+    List,
+    Record
+};
 
 std::string JsonTypeName(const Json& j);
 /// The type name of an asset ("PaintingConfig").

@@ -5,11 +5,14 @@
 #include "game/contest/DisplayItemConfig.h"
 #include "game/contest/PaintColorConfig.h"
 #include "game/core/SceneInstallerList.h"
+#include "game/localisation/TranslationConfig.h"
+#include "game/localisation/TranslationInstaller.h"
 #include "game/painting/InputConfig.h"
 #include "game/painting/InputInstaller.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/painting/PaintingInstaller.h"
 #include "game/stages/StageConfig.h"
+#include "game/stages/StageHudConfig.h"
 #include "game/stages/StagesInstaller.h"
 #include "game/stages/StagesSet.h"
 
@@ -28,6 +31,9 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<PaintingInstaller>();
     types.Register<InputConfig>();
     types.Register<InputInstaller>();
+    types.Register<TranslationConfig>();
+    types.Register<TranslationInstaller>();
+    types.Register<StageHudConfig>();
 }
 
 }  // namespace pd

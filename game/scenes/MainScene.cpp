@@ -1,5 +1,6 @@
 // The game scene "Main", built in this order:
-//   1. the world and the UI objects (MainSceneWorld.cpp, MainSceneUi.cpp);
+//   1. the world and the UI objects (MainSceneWorld.cpp, MainSceneUi.cpp),
+//      then the stage HUD and the language row in them (MainSceneHud.cpp);
 //   2. the components, in attach order (MainSceneAttachOrder.cpp);
 //   3. the poses from content/layout/Main.json, and the content checks that
 //      need the scene;
@@ -14,10 +15,12 @@
 #include "game/core/SceneInstallerList.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/scenes/MainSceneAttachOrder.h"
+#include "game/scenes/MainSceneHud.h"
 #include "game/scenes/MainSceneObjects.h"
 #include "game/scenes/MainSceneUi.h"
 #include "game/scenes/MainSceneWorld.h"
 #include "game/scenes/SceneLayout.h"
+#include "game/stages/StageHudConfig.h"
 #include "packages/di/SceneInjection.h"
 
 namespace pd {
@@ -25,6 +28,7 @@ namespace pd {
 namespace {
 
 constexpr const char* kInstallerListName = "MainSceneInstallers";
+constexpr const char* kStageHudConfigName = "StageHudConfig";
 
 bool CheckItemsFitThePalette(const AssetDatabase& assets, ConfigErrors& errors) {
     bool ok = true;
@@ -50,6 +54,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     MainSceneObjects objects;
     BuildMainWorld(scene, objects);
     BuildMainUi(scene, objects);
+    BuildMainHud(scene, objects);
     AttachMainSceneComponents(scene, objects);
 
     ConfigErrors errors;
@@ -66,6 +71,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     }
     WireMainWorld(objects, *painting);
     WireMainUi(objects);
+    WireMainHud(objects, assets.Find<StageHudConfig>(kStageHudConfigName));
     return true;
 }
 

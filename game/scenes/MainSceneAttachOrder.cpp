@@ -9,12 +9,18 @@
 #include "game/scenes/MainSceneAttachOrder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "game/contest/DisplayController.h"
 #include "game/contest/DisplayCurtainView.h"
 #include "game/contest/DisplayStandView.h"
+#include "game/localisation/TranslatableUILabel.h"
+#include "game/localisation/TranslationController.h"
+#include "game/localisation/TranslationCurrentLanguageLabel.h"
+#include "game/localisation/TranslationNextLanguageButton.h"
+#include "game/localisation/TranslationPreviousLanguageButton.h"
 #include "game/painting/InputController.h"
 #include "game/painting/PaintTubesController.h"
 #include "game/painting/PaintingCanvasSpawnerView.h"
@@ -24,9 +30,16 @@
 #include "game/painting/PaletteView.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/stages/ContinueButton.h"
+#include "game/stages/CurrentStageLabel.h"
+#include "game/stages/NextStageLabel.h"
+#include "game/stages/NextStageLabelBackground.h"
 #include "game/stages/SkipStageButton.h"
+#include "game/stages/StageFinishedConfettiController.h"
+#include "game/stages/StageProgressBar.h"
+#include "game/stages/StageResultLabel.h"
 #include "game/stages/StagesController.h"
 #include "game/stages/StartGameButton.h"
+#include "game/stages/UITutorialLabel.h"
 #include "game/ui/GameplayWindow.h"
 #include "game/ui/JudgesWindow.h"
 #include "game/ui/MainMenuWindow.h"
@@ -57,6 +70,9 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     scene.AttachFirst(Add<QuitGameWindow>(o.quit));
 
     Add<StagesController>(o.stages);
+    // Every label asks the language controller for its text; the first such
+    // lookup (in the first stage spawn) makes the start-up language choice.
+    Add<TranslationController>(o.translation);
     Add<Camera>(o.camera);
     Add<Light>(o.light);
 
@@ -99,6 +115,20 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     // cancel button has no back-key binding of its own.
     Add<WindowCloseButton>(o.quitCancelButton);
     Add<PaintingSaveAsTextureButton>(o.snapshotButton);
+    // The stage HUD, the language row and the translated labels.
+    Add<CurrentStageLabel>(o.menuStageLabel);
+    Add<CurrentStageLabel>(o.gameplayStageLabel);
+    Add<NextStageLabel>(o.nextStageLabel);
+    Add<NextStageLabelBackground>(o.nextStageBackground);
+    Add<StageProgressBar>(o.progressBar);
+    Add<UITutorialLabel>(o.tutorialLabel);
+    Add<StageResultLabel>(o.resultLabel);
+    Add<ParticleSystem>(o.confetti);
+    Add<StageFinishedConfettiController>(o.confetti);
+    Add<TranslationPreviousLanguageButton>(o.languagePreviousButton);
+    Add<TranslationCurrentLanguageLabel>(o.languageLabel);
+    Add<TranslationNextLanguageButton>(o.languageNextButton);
+    for (const TranslatedLabel& t : o.translatedLabels) Add<TranslatableUILabel>(t.label);
     Add<PhysicalButtonController>(o.keys);
 }
 
