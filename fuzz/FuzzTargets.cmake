@@ -10,9 +10,10 @@
 #   keycode  key names
 #   png      PNG files loaded as textures (chunk layout check, decoding on first use)
 #   synth_song  synth song files (content/audio/*.json)
+#   translations  the translation table (content/translations.csv): format check and build
 #
-# To add a parser (next: the translation table as "translations", the remote
-# values and override strings as "remote_config"): write fuzz/fuzz_<name>.cpp,
+# To add a parser (next: the remote values and override strings as
+# "remote_config"): write fuzz/fuzz_<name>.cpp,
 # seed fuzz/corpus/<name>/, and add the name here.
-set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song)
+set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song translations)
 set(PD_FUZZ_LIBS pd_paintduel_app pd_game pd_engine)

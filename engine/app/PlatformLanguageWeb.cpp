@@ -13,7 +13,7 @@ namespace {
 // none. The string is malloc'ed for the caller.
 EM_JS(char*, pd_navigator_language, (), {
     var tag = "";
-    if (typeof navigator != = "undefined") {
+    if (typeof navigator == "object") {
         if (navigator.languages && navigator.languages.length > 0)
             tag = String(navigator.languages[0]);
         else if (navigator.language)

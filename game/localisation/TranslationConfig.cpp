@@ -7,6 +7,17 @@
 
 namespace pd {
 
+namespace {
+
+/// Whether a problem was already reported at `place` of `file` or inside it.
+bool HasProblemAt(const ConfigErrors& errors, const std::string& file, const std::string& place) {
+    for (const ConfigError& e : errors.all())
+        if (e.file == file && e.fieldPath.compare(0, place.size(), place) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 const TypeDescription& TranslationConfig::StaticDescription() {
     static const TypeDescription d =
         TypeDescription::Of<TranslationConfig>("TranslationConfig")
@@ -27,9 +38,11 @@ const TypeDescription& TranslationConfig::StaticDescription() {
                 const std::vector<std::string_view> header =
                     SplitTranslationCells(SplitTranslationLines(c.translationCSV->text).front());
                 for (size_t i = 0; i < c.expectedLanguages.size(); ++i) {
+                    const std::string entry = "expectedLanguages[" + std::to_string(i) + "]";
+                    if (HasProblemAt(errors, c.sourceFile(), entry)) continue;  // not read: nothing to check
                     const std::string& code = c.expectedLanguages[i].code;
                     if (std::find(header.begin() + 1, header.end(), code) == header.end())
-                        errors.Add(c.sourceFile(), "expectedLanguages[" + std::to_string(i) + "].code",
+                        errors.Add(c.sourceFile(), entry + ".code",
                                    "\"" + code + "\" is not a language of " + c.translationCSV->name);
                 }
             })

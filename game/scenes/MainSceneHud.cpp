@@ -66,8 +66,10 @@ void BuildMainHud(Scene& scene, MainSceneObjects& o) {
     o.tutorialLabel =
         &ui::AddTranslatedLabel(ui::Rect(*o.gameplay, "TutorialHint"), "TUTORIAL_HINT", ui::kInk, o.translatedLabels);
 
-    // Stage finished: the result over the studio, and confetti in it.
-    o.resultLabel = &LabelRect(*o.finished, "Result", ui::kInk);
+    // Stage finished: the result on a panel over the studio, and confetti in it.
+    GameObject& result = ui::Rect(*o.finished, "Result");
+    ui::AddImage(result, ui::kPanel, kFullyRound);
+    o.resultLabel = &ui::AddLabel(result, "", ui::kLayoutFontSize, ui::kInk);
     o.confetti = &scene.CreateObject("Confetti");
 
     // Settings: the language row, "< Français >" under its caption.
