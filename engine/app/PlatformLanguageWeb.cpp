@@ -10,7 +10,9 @@ namespace pd {
 namespace {
 
 // The browser's first preferred language ("fr-FR"), or "" when it tells
-// none. The string is malloc'ed for the caller.
+// none. The string is malloc'ed for the caller. The JavaScript is kept from
+// clang-format, which would split a "===".
+// clang-format off
 EM_JS(char*, pd_navigator_language, (), {
     var tag = "";
     if (typeof navigator == "object") {
@@ -24,6 +26,7 @@ EM_JS(char*, pd_navigator_language, (), {
     stringToUTF8(tag, out, size);
     return out;
 });
+// clang-format on
 
 }  // namespace
 
