@@ -85,7 +85,8 @@ void Scene::RunStarts() {
         Component* c = _startBatch[i];
         if (!c || !c->_attached) continue;
         c->_started = true;
-        _ticking.push_back(c);
+        // A component without a tick of its own never enters the tick loop.
+        if (c->OverridesOnTick()) _ticking.push_back(c);
         c->OnStart();
     }
 }
