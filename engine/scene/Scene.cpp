@@ -16,6 +16,7 @@ GameObject& Scene::CreateObject(std::string name) {
     GameObject& ref = *obj;
     obj->_scene = this;
     _roots.push_back(std::move(obj));
+    GameObject::NoteStructureChange();
     return ref;
 }
 
@@ -23,6 +24,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> obj) {
     obj->SetSceneRecursive(this);
     obj->RefreshActiveInHierarchy();
     _roots.push_back(std::move(obj));
+    GameObject::NoteStructureChange();
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& obj) {
@@ -30,6 +32,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& obj) {
         if (it->get() == &obj) {
             auto out = std::move(*it);
             _roots.erase(it);
+            GameObject::NoteStructureChange();
             return out;
         }
     return nullptr;
@@ -120,6 +123,7 @@ void Scene::FreeObject(GameObject& obj) {
     } else {
         ReleaseRoot(obj);  // the returned owner frees it
     }
+    GameObject::NoteStructureChange();
 }
 
 void Scene::EndOfFrame() {
@@ -160,6 +164,7 @@ void Scene::Unload() {
     _buildOrder.clear();
     _destroyQueue.clear();
     _roots.clear();
+    GameObject::NoteStructureChange();
     _live = false;
 }
 
@@ -172,6 +177,7 @@ GameObject& Scene::Instantiate(const GameObject& tmpl, Transform* parent) {
         copy->SetSceneRecursive(this);
         copy->RefreshActiveInHierarchy();
         parent->gameObject()._children.push_back(std::move(copy));
+        GameObject::NoteStructureChange();
     } else {
         AdoptRoot(std::move(copy));
     }

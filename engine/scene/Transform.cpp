@@ -112,6 +112,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s->AdoptRoot(std::move(self));
     }
     _gameObject->RefreshActiveInHierarchy();
+    GameObject::NoteStructureChange();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
