@@ -18,21 +18,36 @@ std::string MemoryPreferencesStore::GetString(const std::string& key, const std:
 
 void MemoryPreferencesStore::SetInt(const std::string& key, int value) {
     _values[key] = value;
+    TouchStamp();
     Changed();
 }
 
 void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) {
     _values[key] = value;
+    TouchStamp();
     Changed();
 }
 
 void MemoryPreferencesStore::DeleteKey(const std::string& key) {
-    if (_values.erase(key)) Changed();
+    if (!_values.erase(key)) return;
+    TouchStamp();
+    Changed();
 }
 
 void MemoryPreferencesStore::DeleteAll() {
     _values.clear();
+    TouchStamp();
     Changed();
+}
+
+int PrefsIntReader::Get() {
+    const PreferencesStore& store = PlayerPrefs::Store();
+    const uint64_t stamp = store.changeStamp();
+    if (&store == _store && stamp == _stamp && stamp != 0) return _value;
+    _value = store.GetInt(_key, _default);
+    _store = &store;
+    _stamp = stamp;
+    return _value;
 }
 
 PreferencesStore& PlayerPrefs::Store() {

@@ -2,9 +2,11 @@
 // The persistent key-value store for progress and settings: typed int and
 // string values. Reading a key of the other type gives the default.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace pd {
@@ -22,6 +24,20 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+
+    /// A number that changes whenever a value of this store may have
+    /// changed, and that no other store of the process ever uses, so a
+    /// reader can keep what it read (with the store it read it from) while
+    /// the stamp stays the same (see PrefsIntReader). 0: the store does not
+    /// tell; read every time. The default is 0.
+    virtual uint64_t changeStamp() const { return 0; }
+
+protected:
+    /// A stamp never handed out before (never 0).
+    static uint64_t NewStamp() { return ++_lastStamp; }
+
+private:
+    static inline uint64_t _lastStamp = 0;
 };
 
 /// A store held in memory: the base of the file store, and the store of tests.
@@ -37,10 +53,38 @@ public:
 
     const std::map<std::string, Value>& values() const { return _values; }
 
+    /// Renewed by every SetInt, SetString, DeleteKey of a present key and
+    /// DeleteAll, before Changed() runs.
+    uint64_t changeStamp() const override { return _stamp; }
+
 protected:
     /// Called after every change; the file store writes the file here.
     virtual void Changed() {}
+    /// A subclass that writes _values itself calls this afterwards.
+    void TouchStamp() { _stamp = NewStamp(); }
     std::map<std::string, Value> _values;
+
+private:
+    uint64_t _stamp = NewStamp();
+};
+
+/// One int preference of the store in use (PlayerPrefs::Store()), read
+/// again only when the store in use or its changeStamp() changed since the
+/// last read, so a value polled every frame costs a comparison. Sees every
+/// change made through any path, at any time, to a store that stamps its
+/// changes; with a store whose stamp is 0 it reads every time.
+class PrefsIntReader {
+public:
+    PrefsIntReader(std::string key, int defaultValue) : _key(std::move(key)), _default(defaultValue) {}
+    /// The value now (PlayerPrefs::GetInt(key, defaultValue)).
+    int Get();
+
+private:
+    std::string _key;
+    int _default;
+    const PreferencesStore* _store = nullptr;
+    uint64_t _stamp = 0;
+    int _value = 0;
 };
 
 /// Static access to the store in use, as game code reads it.
