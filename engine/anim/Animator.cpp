@@ -73,6 +73,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _blendDuration = 0;
     _blendElapsed = 0;
     _bound = false;
+    _last.valid = false;
 }
 
 void Animator::ResetParameters() {
@@ -205,6 +206,8 @@ void Animator::Bind() {
     _bindingStart.push_back(static_cast<int>(_bindings.size()));
     _targets.reserve(most);
     _blendFrom.reserve(most);
+    _lastPoseVersions.reserve(most);
+    _last.valid = false;
     _bound = true;
 }
 
@@ -262,8 +265,18 @@ void Animator::Enter(int state, float blendDuration) {
     }
 }
 
+bool Animator::RepeatsLastSample(const AnimationClip& clip, float time) const {
+    if (!_last.valid || _last.state != _state || _last.clip != &clip || _last.time != time || _blendDuration > 0 ||
+        _last.structureVersion != GameObject::structureVersion() || !clip.SampleIsRepeatable())
+        return false;
+    // The same objects exist, so the targets gathered last time are still
+    // this state's and alive.
+    for (size_t i = 0; i < _targets.size(); ++i)
+        if (_targets[i] && _targets[i]->poseVersion() != _lastPoseVersions[i]) return false;
+    return true;
+}
+
 void Animator::Sample() {
-    GatherTargets(_state);
     const AnimatorState& st = _controller->states()[static_cast<size_t>(_state)];
     if (st.clip) {
         const float len = st.clip->length();
@@ -272,7 +285,15 @@ void Animator::Sample() {
             t = st.clip->loop() ? std::fmod(t, len) : std::min(t, len);
         else
             t = 0;
+        if (RepeatsLastSample(*st.clip, t)) return;
+        GatherTargets(_state);
         st.clip->Sample(gameObject(), _targets, t, len > 0 ? t / len : 1.0f);
+        _last = {true, _state, st.clip.get(), t, GameObject::structureVersion()};
+        _lastPoseVersions.resize(_targets.size());
+        for (size_t i = 0; i < _targets.size(); ++i) _lastPoseVersions[i] = _targets[i] ? _targets[i]->poseVersion() : 0;
+    } else {
+        GatherTargets(_state);
+        _last.valid = false;
     }
     if (_blendDuration <= 0) return;
     const float w = _blendElapsed / _blendDuration;

@@ -33,8 +33,14 @@ bool RayTouchesBox(Vec3 o, Vec3 d, Vec3 lo, Vec3 hi, float maxT) {
 
 const Mesh* MeshCollider::activeMesh() const {
     if (mesh) return mesh.get();
-    const Renderer* r = GetComponent<Renderer>();
-    return r ? r->mesh.get() : nullptr;
+    // Which Renderer is on the object changes only with the structure.
+    const uint64_t version = GameObject::structureVersion();
+    if (!_rendererKnown || version != _rendererVersion) {
+        _renderer = GetComponent<Renderer>();
+        _rendererVersion = version;
+        _rendererKnown = true;
+    }
+    return _renderer ? _renderer->mesh.get() : nullptr;
 }
 
 void MeshCollider::UpdateBounds(const Mesh& m) const {

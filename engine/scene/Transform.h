@@ -41,6 +41,10 @@ public:
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     void SetLocalPose(Vec3 position, const Quat& rotation, Vec3 scale);
+    /// Increments whenever a setter may have changed the local pose (writing
+    /// the very same bits usually leaves it alone), so a writer can tell
+    /// whether anyone moved the transform since its own last write.
+    uint64_t poseVersion() const { return _poseVersion; }
 
     // World pose. Setters keep the parent and change the local pose.
     Vec3 position() const;
@@ -104,6 +108,7 @@ private:
     void Assign(T& field, const T& value) {
         if (!_worldStale && std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
+        ++_poseVersion;
         MarkWorldStale();
     }
     void MarkSubtreeStale();
@@ -120,6 +125,7 @@ private:
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};
+    uint64_t _poseVersion = 0;
     // Invariant: a stale transform has only stale descendants, and a fresh
     // inverse belongs to a fresh world pose.
     mutable WorldPose _world;

@@ -259,6 +259,39 @@ TEST(ColliderTest, MeshColliderSeesEditedMeshAfterVersionBump) {
     EXPECT_FALSE(col.Raycast(ray, 100, hit));
 }
 
+TEST(ColliderTest, MeshColliderWithoutAMeshFollowsTheRendererOnItsObject) {
+    testing::SceneFixture f;
+    GameObject& o = f.scene().CreateObject("Q");
+    auto& col = o.AddComponent<MeshCollider>();
+    const Ray ray({0, 0, -1}, {0, 0, 1});
+    const auto near = std::make_shared<Mesh>(MeshBuilder::Quad({1, 1}));
+    auto far = std::make_shared<Mesh>(MeshBuilder::Quad({1, 1}));
+    for (Vec3& p : far->positions) p.z = 2;
+    Renderer* first = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        float distance;  // < 0: no hit
+    } steps[] = {
+        {"no renderer", [] {}, -1},
+        {"a renderer added", [&] { (first = &o.AddComponent<Renderer>())->mesh = near; }, 1},
+        {"its mesh swapped", [&] { first->mesh = far; }, 3},
+        {"its mesh removed", [&] { first->mesh = nullptr; }, -1},
+        {"a second renderer is not the one", [&] { o.AddComponent<Renderer>().mesh = near; }, -1},
+        {"the first one gets its mesh back", [&] { first->mesh = near; }, 1},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        RaycastHit hit;
+        const bool hits = col.Raycast(ray, 100, hit);
+        EXPECT_EQ(hits, step.distance >= 0) << step.name;
+        if (hits && step.distance >= 0) {
+            EXPECT_NEAR(hit.distance, step.distance, 1e-5f) << step.name;
+        }
+        EXPECT_EQ(col.activeMesh(), first ? first->mesh.get() : nullptr) << step.name;
+    }
+}
+
 // A fixed, machine-independent sequence.
 struct Lcg {
     uint32_t state;
