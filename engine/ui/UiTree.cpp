@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -85,7 +86,25 @@ struct PendingTint {
     bool pressed;
 };
 
+// The kinds of UI component the walk looks for, as bits.
+enum KindBits : uint8_t {
+    kCanvas = 1,
+    kGroup = 2,
+    kRect = 4,
+    kImage = 8,
+    kLabel = 16,
+    kSelectable = 32,
+};
+
+// What each dynamic type met so far is, so that a component costs one
+// type lookup and casts only to what it is.
+struct TypeKinds {
+    const std::type_info* type;
+    uint8_t kinds;
+};
+
 // Reused from call to call; the engine is single-threaded.
+std::vector<TypeKinds> g_typeKinds;
 Structure g_structure;
 std::vector<const Canvas*> g_canvases;
 std::vector<GameObject*> g_above;
@@ -97,9 +116,32 @@ std::vector<PendingTint> g_tints;
 
 // ---- Rebuild ------------------------------------------------------------------
 
+uint8_t KindsOf(const Component& c) {
+    // Types are told apart by their type_info's address: a type seen under
+    // two addresses gets two entries, both right.
+    const std::type_info* type = &typeid(c);
+    for (const TypeKinds& t : g_typeKinds)
+        if (t.type == type) return t.kinds;
+    const uint8_t kinds = (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0) |
+                          (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
+                          (dynamic_cast<const RectTransform*>(&c) ? kRect : 0) |
+                          (dynamic_cast<const Image*>(&c) ? kImage : 0) |
+                          (dynamic_cast<const TextLabel*>(&c) ? kLabel : 0) |
+                          (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0);
+    g_typeKinds.push_back({type, kinds});
+    return kinds;
+}
+
+// GameObject::GetComponent<Canvas>(), through the type table.
+const Canvas* FirstCanvas(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (KindsOf(*c) & kCanvas) return dynamic_cast<const Canvas*>(c.get());
+    return nullptr;
+}
+
 void FindRootCanvases(const GameObject& o) {
     if (!o.activeSelf()) return;
-    if (const Canvas* c = o.GetComponent<Canvas>()) {
+    if (const Canvas* c = FirstCanvas(o)) {
         if (c->enabled()) g_canvases.push_back(c);
         return;  // anything deeper belongs to this canvas
     }
@@ -114,18 +156,21 @@ int AddNode(Structure& s, GameObject& o, NodeKind kind, int parent) {
     n.groupsBegin = static_cast<uint32_t>(s.groups.size());
     for (const auto& c : o.components()) {
         Component* comp = c.get();
-        if (const auto* g = dynamic_cast<const CanvasGroup*>(comp)) s.groups.push_back(g);
-        if (!n.rectTransform) n.rectTransform = dynamic_cast<RectTransform*>(comp);
-        if (!n.firstImage) n.firstImage = dynamic_cast<const Image*>(comp);
+        const uint8_t kinds = KindsOf(*comp);
+        if (kinds & kGroup) s.groups.push_back(dynamic_cast<const CanvasGroup*>(comp));
+        if (!n.rectTransform && (kinds & kRect)) n.rectTransform = dynamic_cast<RectTransform*>(comp);
+        if (!n.firstImage && (kinds & kImage)) n.firstImage = dynamic_cast<const Image*>(comp);
     }
     n.groupsEnd = static_cast<uint32_t>(s.groups.size());
     n.element = kind == NodeKind::Root || (kind == NodeKind::Inside && n.rectTransform);
     n.partsBegin = static_cast<uint32_t>(s.parts.size());
     if (n.element) {
         for (const auto& c : o.components()) {
-            const Part p{dynamic_cast<const Image*>(c.get()), dynamic_cast<const TextLabel*>(c.get()),
-                         dynamic_cast<const Selectable*>(c.get())};
-            if (p.image || p.label || p.selectable) s.parts.push_back(p);
+            const uint8_t kinds = KindsOf(*c);
+            if (!(kinds & (kImage | kLabel | kSelectable))) continue;
+            s.parts.push_back({kinds & kImage ? dynamic_cast<const Image*>(c.get()) : nullptr,
+                               kinds & kLabel ? dynamic_cast<const TextLabel*>(c.get()) : nullptr,
+                               kinds & kSelectable ? dynamic_cast<const Selectable*>(c.get()) : nullptr});
         }
     }
     n.partsEnd = static_cast<uint32_t>(s.parts.size());
