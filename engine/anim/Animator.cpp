@@ -74,9 +74,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _blendElapsed = 0;
     _bound = false;
     _last.valid = false;
+    _quiet.valid = false;
 }
 
 void Animator::ResetParameters() {
+    _quiet.valid = false;
     _values.clear();
     AddMissingParameters();
 }
@@ -86,6 +88,8 @@ void Animator::AddMissingParameters() {
     // Parameters declared after the controller was assigned (not meant to
     // happen) still get their own values rather than reading out of range.
     const auto& params = _controller->parameters();
+    if (_values.size() >= params.size()) return;
+    _quiet.valid = false;
     for (size_t i = _values.size(); i < params.size(); ++i)
         _values.push_back({params[i].defaultInt, params[i].defaultFloat, params[i].defaultBool});
 }
@@ -116,6 +120,7 @@ Animator::Value Animator::ValueAt(int i) const {
 
 Animator::Value& Animator::ValueRef(int i) {
     AddMissingParameters();
+    _quiet.valid = false;  // the caller writes the value
     return _values[static_cast<size_t>(i)];
 }
 
@@ -238,11 +243,23 @@ void Animator::Update(float deltaTime) {
     }
     Sample();
 
-    const int t = FindTransition();
-    if (t < 0) return;
+    // Nothing fires while the state and the parameter values stay as they
+    // were at the last fruitless search and no exit time has come that was
+    // all a transition waited for.
+    const size_t transitionCount = _controller->transitions().size();
+    if (_quiet.valid && _quiet.state == _state && _quiet.transitionCount == transitionCount &&
+        normalizedTime() < _quiet.until)
+        return;
+    float until = INFINITY;
+    const int t = FindTransition(until);
+    if (t < 0) {
+        _quiet = {true, _state, transitionCount, until};
+        return;
+    }
     const AnimatorTransition& tr = _controller->transitions()[static_cast<size_t>(t)];
     for (const AnimatorCondition& c : tr.conditions)
         if (c.mode == AnimatorCondition::Mode::Trigger) _values[static_cast<size_t>(c.parameterIndex)].b = false;
+    _quiet.valid = false;
     Enter(tr.to, tr.settings.blendDuration);
     Sample();
 }
@@ -316,7 +333,7 @@ void Animator::Sample() {
     }
 }
 
-int Animator::FindTransition() const {
+int Animator::FindTransition(float& until) const {
     const auto& all = _controller->transitions();
     for (size_t i = 0; i < all.size(); ++i) {
         const AnimatorTransition& t = all[i];
@@ -325,7 +342,10 @@ int Animator::FindTransition() const {
         } else if (t.from != _state) {
             continue;
         }
-        if (t.settings.hasExitTime && normalizedTime() < t.settings.exitTime) continue;
+        if (t.settings.hasExitTime && normalizedTime() < t.settings.exitTime) {
+            if (ConditionsHold(t)) until = std::min(until, t.settings.exitTime);
+            continue;
+        }
         if (ConditionsHold(t)) return static_cast<int>(i);
     }
     return -1;

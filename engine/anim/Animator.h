@@ -30,6 +30,10 @@
 // SampleIsRepeatable), the sample is skipped: the poses are already those
 // it would write.
 //
+// Transitions: a search that finds nothing is not repeated while the state
+// and the parameter values stay the same and no exit time that a
+// transition was waiting for has come.
+//
 // Clip targets are resolved by path (direct children, one name at a time)
 // in the first tick, and again in the tick after SetController() or
 // Rebind(); a missing target logs a warning then and is skipped. Other
@@ -126,7 +130,9 @@ private:
     void Bind();
     void Enter(int state, float blendDuration);
     void Sample();
-    int FindTransition() const;
+    /// The transition that fires now, or -1. Lowers `until` to the exit
+    /// time of every transition that waits for nothing else.
+    int FindTransition(float& until) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     /// Fills _targets with the state's resolved targets (nullptr where
     /// missing or gone).
@@ -159,6 +165,17 @@ private:
         uint64_t structureVersion = 0;
     };
     LastSample _last;
+
+    // The last search that found no transition: none can fire while the
+    // state and every parameter value stay the same and normalizedTime()
+    // stays below `until`.
+    struct QuietSearch {
+        bool valid = false;
+        int state = -1;
+        size_t transitionCount = 0;
+        float until = 0;
+    };
+    QuietSearch _quiet;
     std::vector<uint64_t> _lastPoseVersions;  // per current target, after the last sample
 };
 

@@ -50,9 +50,9 @@ int PrefsIntReader::Get() {
     return _value;
 }
 
-PreferencesStore& PlayerPrefs::Store() {
+PreferencesStore& PlayerPrefs::Fallback() {
     static MemoryPreferencesStore fallback;
-    return _store ? *_store : fallback;
+    return fallback;
 }
 
 }  // namespace pd

@@ -102,9 +102,10 @@ public:
 
     /// The store in use; not owned. nullptr restores a private in-memory store.
     static void Use(PreferencesStore* store) { _store = store; }
-    static PreferencesStore& Store();
+    static PreferencesStore& Store() { return _store ? *_store : Fallback(); }
 
 private:
+    static PreferencesStore& Fallback();
     static inline PreferencesStore* _store = nullptr;
 };
 

@@ -97,14 +97,17 @@ enum KindBits : uint8_t {
 };
 
 // What each dynamic type met so far is, so that a component costs one
-// type lookup and casts only to what it is.
+// type lookup and casts only to what it is: an open-addressing table keyed
+// by the address of the type's type_info (a type seen under two addresses
+// gets two entries, both right), at most half full.
 struct TypeKinds {
-    const std::type_info* type;
-    uint8_t kinds;
+    const std::type_info* type = nullptr;
+    uint8_t kinds = 0;
 };
 
 // Reused from call to call; the engine is single-threaded.
 std::vector<TypeKinds> g_typeKinds;
+size_t g_typeCount = 0;
 Structure g_structure;
 std::vector<const Canvas*> g_canvases;
 std::vector<GameObject*> g_above;
@@ -116,19 +119,33 @@ std::vector<PendingTint> g_tints;
 
 // ---- Rebuild ------------------------------------------------------------------
 
+size_t SlotOf(const std::vector<TypeKinds>& table, const std::type_info* type) {
+    const size_t mask = table.size() - 1;
+    size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) & mask;
+    while (table[i].type && table[i].type != type) i = (i + 1) & mask;
+    return i;
+}
+
 uint8_t KindsOf(const Component& c) {
-    // Types are told apart by their type_info's address: a type seen under
-    // two addresses gets two entries, both right.
     const std::type_info* type = &typeid(c);
-    for (const TypeKinds& t : g_typeKinds)
-        if (t.type == type) return t.kinds;
+    if (g_typeKinds.empty()) g_typeKinds.resize(128);
+    size_t slot = SlotOf(g_typeKinds, type);
+    if (g_typeKinds[slot].type) return g_typeKinds[slot].kinds;
+    if (2 * (g_typeCount + 1) > g_typeKinds.size()) {
+        std::vector<TypeKinds> grown(2 * g_typeKinds.size());
+        for (const TypeKinds& t : g_typeKinds)
+            if (t.type) grown[SlotOf(grown, t.type)] = t;
+        g_typeKinds.swap(grown);
+        slot = SlotOf(g_typeKinds, type);
+    }
     const uint8_t kinds = (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0) |
                           (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
                           (dynamic_cast<const RectTransform*>(&c) ? kRect : 0) |
                           (dynamic_cast<const Image*>(&c) ? kImage : 0) |
                           (dynamic_cast<const TextLabel*>(&c) ? kLabel : 0) |
                           (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0);
-    g_typeKinds.push_back({type, kinds});
+    g_typeKinds[slot] = {type, kinds};
+    ++g_typeCount;
     return kinds;
 }
 

@@ -328,6 +328,35 @@ TEST(AnimatorTest, OnlyClipsThatRepeatExactlyAreHeld) {
     }
 }
 
+TEST(AnimatorTest, ATransitionWaitingForItsExitTimeAndAParameterFiresOnceBothHold) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> setAt;  // (frame, value of "n") before that frame's tick
+        int checkFrame;                          // frames stepped before the check
+        bool moved;
+    } cases[] = {
+        {"the parameter early, before the exit time", {{10, 1}}, 25, false},
+        {"the parameter early, after the exit time", {{10, 1}}, 40, true},
+        {"the parameter late", {{45, 1}}, 45, false},
+        {"the parameter late, the next tick", {{45, 1}}, 46, true},
+        {"the parameter set and taken back", {{10, 1}, {20, 0}}, 60, false},
+        {"the parameter set to what it was", {{10, 0}}, 60, false},
+    };
+    for (const auto& c : cases) {
+        Rig r;
+        r.c->AddState("A", HoldX("A", 1));
+        r.c->AddState("B", HoldX("B", 2));
+        r.c->AddTransition("A", "B", {Cond::IntEquals("n", 1)}, {.hasExitTime = true, .exitTime = 0.5f});
+        Animator& a = r.Attach();
+        for (int frame = 0; frame < c.checkFrame; ++frame) {
+            for (const auto& [at, value] : c.setAt)
+                if (at == frame) a.SetInteger("n", value);
+            r.f.StepFrames(1);
+        }
+        EXPECT_EQ(a.IsInState("B"), c.moved) << c.name;
+    }
+}
+
 TEST(AnimatorTest, TriggerSetEarlierInTheFrameActsThisFrameLaterOneNextFrame) {
     // Sets a trigger in its tick, once.
     class Setter : public Component {
