@@ -40,10 +40,7 @@ void MemoryPreferencesStore::DeleteAll() {
     Changed();
 }
 
-int PrefsIntReader::Get() {
-    const PreferencesStore& store = PlayerPrefs::Store();
-    const uint64_t stamp = store.changeStamp();
-    if (&store == _store && stamp == _stamp && stamp != 0) return _value;
+int PrefsIntReader::Read(const PreferencesStore& store, uint64_t stamp) {
     _value = store.GetInt(_key, _default);
     _store = &store;
     _stamp = stamp;

@@ -68,25 +68,6 @@ private:
     uint64_t _stamp = NewStamp();
 };
 
-/// One int preference of the store in use (PlayerPrefs::Store()), read
-/// again only when the store in use or its changeStamp() changed since the
-/// last read, so a value polled every frame costs a comparison. Sees every
-/// change made through any path, at any time, to a store that stamps its
-/// changes; with a store whose stamp is 0 it reads every time.
-class PrefsIntReader {
-public:
-    PrefsIntReader(std::string key, int defaultValue) : _key(std::move(key)), _default(defaultValue) {}
-    /// The value now (PlayerPrefs::GetInt(key, defaultValue)).
-    int Get();
-
-private:
-    std::string _key;
-    int _default;
-    const PreferencesStore* _store = nullptr;
-    uint64_t _stamp = 0;
-    int _value = 0;
-};
-
 /// Static access to the store in use, as game code reads it.
 class PlayerPrefs {
 public:
@@ -107,6 +88,32 @@ public:
 private:
     static PreferencesStore& Fallback();
     static inline PreferencesStore* _store = nullptr;
+};
+
+/// One int preference of the store in use (PlayerPrefs::Store()), read
+/// again only when the store in use or its changeStamp() changed since the
+/// last read, so a value polled every frame costs a comparison. Sees every
+/// change made through any path, at any time, to a store that stamps its
+/// changes; with a store whose stamp is 0 it reads every time.
+class PrefsIntReader {
+public:
+    PrefsIntReader(std::string key, int defaultValue) : _key(std::move(key)), _default(defaultValue) {}
+    /// The value now (PlayerPrefs::GetInt(key, defaultValue)).
+    int Get() {
+        const PreferencesStore& store = PlayerPrefs::Store();
+        const uint64_t stamp = store.changeStamp();
+        if (&store == _store && stamp == _stamp && stamp != 0) return _value;
+        return Read(store, stamp);
+    }
+
+private:
+    int Read(const PreferencesStore& store, uint64_t stamp);
+
+    std::string _key;
+    int _default;
+    const PreferencesStore* _store = nullptr;
+    uint64_t _stamp = 0;
+    int _value = 0;
 };
 
 }  // namespace pd

@@ -31,6 +31,7 @@ void Transform::UpdateWorld() const {
         _world.rotation = _localRotation;
         _world.lossyScale = _localScale;
     }
+    ++_worldVersion;
     _worldStale = false;
 }
 

@@ -54,6 +54,15 @@ public:
     void SetPosition(Vec3 world);
     void SetRotation(const Quat& world);
 
+    /// Increments whenever the world pose is computed afresh (after a change
+    /// of this transform's local pose, an ancestor's, or the parent link):
+    /// while it reads the same, localToWorldMatrix() holds the same values,
+    /// so a reader may keep what it derived from them.
+    uint64_t worldVersion() const {
+        World();
+        return _worldVersion;
+    }
+
     /// The cached matrices: references into this transform, up to date as
     /// of the call (ask again after a change).
     const Mat4& localToWorldMatrix() const { return World().localToWorld; }
@@ -130,6 +139,7 @@ private:
     // inverse belongs to a fresh world pose.
     mutable WorldPose _world;
     mutable Mat4 _worldToLocal;
+    mutable uint64_t _worldVersion = 0;
     mutable bool _worldStale = true;
     mutable bool _inverseStale = true;
 };

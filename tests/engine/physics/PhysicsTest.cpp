@@ -347,6 +347,46 @@ TEST(ColliderTest, BoundsTestNeverRejectsARayThatHits) {
     EXPECT_GT(rejected, 1000) << "the bounds test should turn far misses away";
 }
 
+TEST(ColliderTest, QueriesFollowEveryChangeOfTheWorldPoseAndTheShape) {
+    testing::SceneFixture f;
+    GameObject& parent = f.scene().CreateObject("Parent");
+    GameObject& ball = parent.CreateChild("Ball");
+    ball.transform().SetLocalPosition({0, 0, 5});
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.radius = 1;
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        float distance;  // < 0: no hit
+    } steps[] = {
+        {"as built", [] {}, 4},
+        {"the parent moved", [&] { parent.transform().SetLocalPosition({0, 0, 2}); }, 6},
+        {"scaled up", [&] { ball.transform().SetLocalScale({2, 2, 2}); }, 5},
+        {"a smaller radius", [&] { sphere.radius = 0.5f; }, 6},
+        {"the centre moved", [&] { sphere.center = {0, 0, 1}; }, 8},
+        {"flattened to nothing", [&] { ball.transform().SetLocalScale({0, 0, 0}); }, -1},
+        {"scaled back", [&] { ball.transform().SetLocalScale({1, 1, 1}); }, 7.5f},
+        {"moved aside", [&] { ball.transform().SetLocalPosition({3, 0, 5}); }, -1},
+        {"the parent moved back onto the ray", [&] { parent.transform().SetLocalPosition({-3, 0, 0}); }, 5.5f},
+        {"the centre moved off the ray", [&] { sphere.center = {4, 0, 1}; }, -1},
+        {"the parent nudged along the ray", [&] { parent.transform().SetLocalPosition({-3, 0, 0.5f}); }, -1},
+        {"the centre moved back", [&] { sphere.center = {0, 0, 1}; }, 6},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        for (int repeat = 0; repeat < 2; ++repeat) {  // the second query reads what the first one kept
+            RaycastHit hit;
+            const bool hits = Physics::Raycast(ray, hit);
+            EXPECT_EQ(hits, step.distance >= 0) << step.name;
+            if (hits && step.distance >= 0) {
+                EXPECT_NEAR(hit.distance, step.distance, 1e-4f) << step.name;
+            }
+            EXPECT_TRUE(sphere.MayHit(ray, Physics::Infinity) || !hits) << step.name;
+        }
+    }
+}
+
 class PhysicsQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
