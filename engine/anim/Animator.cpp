@@ -232,7 +232,7 @@ void Animator::Update(float deltaTime) {
     if (!_controller || _state < 0) return;
     if (_bindingStart.size() != _controller->states().size() + 1) _bound = false;
     if (!_bound) Bind();
-    AddMissingParameters();
+    if (_values.size() < _controller->parameters().size()) AddMissingParameters();
 
     const float step = deltaTime * speed * _controller->states()[static_cast<size_t>(_state)].speed;
     if (_awaitingFirstSample) {

@@ -46,6 +46,8 @@ private:
     mutable uint64_t _boundsVersion = 0;
     mutable std::size_t _boundsCount = 0;
     mutable Vec3 _boundsMin{}, _boundsMax{};
+    mutable Vec3 _sphereCentre{};  // the bounding sphere of those bounds
+    mutable float _sphereRadius = 0;
 };
 
 }  // namespace pd

@@ -81,6 +81,7 @@ void Scene::AttachFirst(Component& c) {
 }
 
 void Scene::RunStarts() {
+    if (_pendingStart.empty()) return;
     // Components attached during a start wait for the next frame.
     _startBatch.clear();
     _startBatch.swap(_pendingStart);
