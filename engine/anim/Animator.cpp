@@ -307,7 +307,8 @@ void Animator::Sample() {
         st.clip->Sample(gameObject(), _targets, t, len > 0 ? t / len : 1.0f);
         _last = {true, _state, st.clip.get(), t, GameObject::structureVersion()};
         _lastPoseVersions.resize(_targets.size());
-        for (size_t i = 0; i < _targets.size(); ++i) _lastPoseVersions[i] = _targets[i] ? _targets[i]->poseVersion() : 0;
+        for (size_t i = 0; i < _targets.size(); ++i)
+            _lastPoseVersions[i] = _targets[i] ? _targets[i]->poseVersion() : 0;
     } else {
         GatherTargets(_state);
         _last.valid = false;

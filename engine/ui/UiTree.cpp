@@ -138,12 +138,10 @@ uint8_t KindsOf(const Component& c) {
         g_typeKinds.swap(grown);
         slot = SlotOf(g_typeKinds, type);
     }
-    const uint8_t kinds = (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0) |
-                          (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
-                          (dynamic_cast<const RectTransform*>(&c) ? kRect : 0) |
-                          (dynamic_cast<const Image*>(&c) ? kImage : 0) |
-                          (dynamic_cast<const TextLabel*>(&c) ? kLabel : 0) |
-                          (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0);
+    const uint8_t kinds =
+        (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0) | (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
+        (dynamic_cast<const RectTransform*>(&c) ? kRect : 0) | (dynamic_cast<const Image*>(&c) ? kImage : 0) |
+        (dynamic_cast<const TextLabel*>(&c) ? kLabel : 0) | (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0);
     g_typeKinds[slot] = {type, kinds};
     ++g_typeCount;
     return kinds;
@@ -318,10 +316,9 @@ void Evaluate(const Structure& s, bool tints, std::vector<UiTree::Element>& out)
     // A control may tint an image elsewhere (targetGraphic), so tints are
     // applied once every element is known.
     for (const PendingTint& t : g_tints) {
-        const auto it = std::lower_bound(s.byObject.begin(), s.byObject.end(), t.graphicObject,
-                                         [](const ElementRef& r, const GameObject* o) {
-                                             return std::less<const GameObject*>()(r.object, o);
-                                         });
+        const auto it = std::lower_bound(
+            s.byObject.begin(), s.byObject.end(), t.graphicObject,
+            [](const ElementRef& r, const GameObject* o) { return std::less<const GameObject*>()(r.object, o); });
         if (it == s.byObject.end() || it->object != t.graphicObject) continue;
         UiTree::Element& e = out[g_blockStart[it->block] + it->ordinal];
         e.tint = Multiply(e.tint, t.tint);
@@ -333,8 +330,6 @@ void Evaluate(const Structure& s, bool tints, std::vector<UiTree::Element>& out)
 
 void UiTree::Collect(const Scene& scene, std::vector<Element>& out) { Evaluate(StructureOf(scene), true, out); }
 
-void UiTree::CollectLayout(const Scene& scene, std::vector<Element>& out) {
-    Evaluate(StructureOf(scene), false, out);
-}
+void UiTree::CollectLayout(const Scene& scene, std::vector<Element>& out) { Evaluate(StructureOf(scene), false, out); }
 
 }  // namespace pd

@@ -250,18 +250,34 @@ TEST(AnimatorTest, AHeldPoseIsWrittenAgainOnlyWhenARepeatWouldChangeSomething) {
         std::function<void()> change;
         Vec3 position, scale;
     } cases[] = {
-        {"moved by someone else", [&] { t.SetLocalPosition({1, 1, 1}); }, {4, 1, 1}, {2, 1, 1}},
-        {"scaled by someone else", [&] { t.SetLocalScale({5, 5, 5}); }, {4, 1, 1}, {2, 5, 5}},
-        {"posed and then a new object made", [&] {
+        {"moved by someone else",
+         [&] {
+             t.SetLocalPosition({1, 1, 1});
+         },
+         {4, 1, 1},
+         {2, 1, 1}},
+        {"scaled by someone else",
+         [&] {
+             t.SetLocalScale({5, 5, 5});
+         },
+         {4, 1, 1},
+         {2, 5, 5}},
+        {"posed and then a new object made",
+         [&] {
              t.SetLocalPosition({7, 1, 1});
              r.f.scene().CreateObject("Other");
-         }, {4, 1, 1}, {2, 5, 5}},
-        {"a new target of the same path, bound anew", [&] {
+         },
+         {4, 1, 1},
+         {2, 5, 5}},
+        {"a new target of the same path, bound anew",
+         [&] {
              t.gameObject().SetName("Old");
              t.SetLocalPosition({7, 1, 1});
              r.root.CreateChild("Child");
              a.Rebind();
-         }, {4, 1, 1}, {2, 1, 1}},
+         },
+         {4, 1, 1},
+         {2, 1, 1}},
     };
     for (const auto& c : cases) {
         c.change();
@@ -310,10 +326,11 @@ TEST(AnimatorTest, OnlyClipsThatRepeatExactlyAreHeld) {
         {"position, one axis keyed", HoldX("Hold", 1), true},
         {"rotation, every angle keyed", keyed(true, true, true), true},
         {"rotation, one angle keyed", keyed(false, true, false), false},
-        {"code", std::make_shared<CallbackClip>("Code", 1.0f,
-                                                [](GameObject& root, float) {
-                                                    root.transform().Find("Child")->SetLocalPosition({1, 2, 3});
-                                                }),
+        {"code",
+         std::make_shared<CallbackClip>("Code", 1.0f,
+                                        [](GameObject& root, float) {
+                                            root.transform().Find("Child")->SetLocalPosition({1, 2, 3});
+                                        }),
          false},
     };
     for (const auto& c : cases) {

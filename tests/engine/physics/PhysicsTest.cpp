@@ -361,17 +361,57 @@ TEST(ColliderTest, QueriesFollowEveryChangeOfTheWorldPoseAndTheShape) {
         float distance;  // < 0: no hit
     } steps[] = {
         {"as built", [] {}, 4},
-        {"the parent moved", [&] { parent.transform().SetLocalPosition({0, 0, 2}); }, 6},
-        {"scaled up", [&] { ball.transform().SetLocalScale({2, 2, 2}); }, 5},
+        {"the parent moved",
+         [&] {
+             parent.transform().SetLocalPosition({0, 0, 2});
+         },
+         6},
+        {"scaled up",
+         [&] {
+             ball.transform().SetLocalScale({2, 2, 2});
+         },
+         5},
         {"a smaller radius", [&] { sphere.radius = 0.5f; }, 6},
-        {"the centre moved", [&] { sphere.center = {0, 0, 1}; }, 8},
-        {"flattened to nothing", [&] { ball.transform().SetLocalScale({0, 0, 0}); }, -1},
-        {"scaled back", [&] { ball.transform().SetLocalScale({1, 1, 1}); }, 7.5f},
-        {"moved aside", [&] { ball.transform().SetLocalPosition({3, 0, 5}); }, -1},
-        {"the parent moved back onto the ray", [&] { parent.transform().SetLocalPosition({-3, 0, 0}); }, 5.5f},
-        {"the centre moved off the ray", [&] { sphere.center = {4, 0, 1}; }, -1},
-        {"the parent nudged along the ray", [&] { parent.transform().SetLocalPosition({-3, 0, 0.5f}); }, -1},
-        {"the centre moved back", [&] { sphere.center = {0, 0, 1}; }, 6},
+        {"the centre moved",
+         [&] {
+             sphere.center = {0, 0, 1};
+         },
+         8},
+        {"flattened to nothing",
+         [&] {
+             ball.transform().SetLocalScale({0, 0, 0});
+         },
+         -1},
+        {"scaled back",
+         [&] {
+             ball.transform().SetLocalScale({1, 1, 1});
+         },
+         7.5f},
+        {"moved aside",
+         [&] {
+             ball.transform().SetLocalPosition({3, 0, 5});
+         },
+         -1},
+        {"the parent moved back onto the ray",
+         [&] {
+             parent.transform().SetLocalPosition({-3, 0, 0});
+         },
+         5.5f},
+        {"the centre moved off the ray",
+         [&] {
+             sphere.center = {4, 0, 1};
+         },
+         -1},
+        {"the parent nudged along the ray",
+         [&] {
+             parent.transform().SetLocalPosition({-3, 0, 0.5f});
+         },
+         -1},
+        {"the centre moved back",
+         [&] {
+             sphere.center = {0, 0, 1};
+         },
+         6},
     };
     for (const auto& step : steps) {
         step.change();

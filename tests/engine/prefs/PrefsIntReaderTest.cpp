@@ -21,9 +21,7 @@ public:
         auto it = values.find(key);
         return it == values.end() ? defaultValue : it->second;
     }
-    std::string GetString(const std::string&, const std::string& defaultValue) const override {
-        return defaultValue;
-    }
+    std::string GetString(const std::string&, const std::string& defaultValue) const override { return defaultValue; }
     void SetInt(const std::string& key, int value) override { values[key] = value; }
     void SetString(const std::string& key, const std::string&) override { values.erase(key); }
     void DeleteKey(const std::string& key) override { values.erase(key); }

@@ -100,15 +100,25 @@ TEST(UiTreeCacheTest, HitTestsFollowEveryChangeMadeAfterTheListWasGathered) {
          },
          {"Button", "Side", "Back"}},
         {"the side image moved left",
-         [](S& s) { s.side.GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0}); },
+         [](S& s) {
+             s.side.GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0});
+         },
          {"Button", "Back", "Side"}},
         {"the side image widened over the centre",
-         [](S& s) { s.side.GetComponent<RectTransform>()->sizeDelta = {600, 100}; },
+         [](S& s) {
+             s.side.GetComponent<RectTransform>()->sizeDelta = {600, 100};
+         },
          {"Side", "Side", "Back"}},
-        {"the panel scaled up", [](S& s) { s.panel.transform().SetLocalScale({3, 3, 1}); }, {"Button", "Side", "Button"}},
+        {"the panel scaled up",
+         [](S& s) {
+             s.panel.transform().SetLocalScale({3, 3, 1});
+         },
+         {"Button", "Side", "Button"}},
         {"the panel's group stops blocking", [](S& s) { s.group.blocksRaycasts = false; }, {"Back", "Side", "Back"}},
         {"a new image on top",
-         [](S& s) { UiFixture::AddImage(s.main, "New", {0, 0}, {700, 100}); },
+         [](S& s) {
+             UiFixture::AddImage(s.main, "New", {0, 0}, {700, 100});
+         },
          {"New", "New", "New"}},
         {"an image added to the holder", [](S& s) { s.holder.AddComponent<Image>(); }, {"Button", "Side", "Holder"}},
         {"the screen doubled", [](S&) { Screen::SetSize(1440, 2560); }, {"Back", "Back", "Back"}},

@@ -198,9 +198,7 @@ TEST(RayPainter, FindsTheCanvasAgainWhenTheHierarchyAboveTheHitColliderChanges) 
         {"moved out from under any canvas", [&] { surface.transform().SetParent(nullptr); }, nullptr},
         {"back under A", [&] { surface.transform().SetParent(&easelA.transform()); }, "EaselA"},
         {"a canvas of its own", [&] { surface.AddComponent<PaintableTexture>(); }, "Surface"},
-        {"its own canvas disabled",
-         [&] { surface.GetComponent<PaintableTexture>()->SetEnabled(false); },
-         nullptr},
+        {"its own canvas disabled", [&] { surface.GetComponent<PaintableTexture>()->SetEnabled(false); }, nullptr},
     };
     for (const auto& step : steps) {
         step.change();
