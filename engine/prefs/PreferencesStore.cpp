@@ -18,25 +18,25 @@ std::string MemoryPreferencesStore::GetString(const std::string& key, const std:
 
 void MemoryPreferencesStore::SetInt(const std::string& key, int value) {
     _values[key] = value;
-    TouchStamp();
+    Stamp();
     Changed();
 }
 
 void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) {
     _values[key] = value;
-    TouchStamp();
+    Stamp();
     Changed();
 }
 
 void MemoryPreferencesStore::DeleteKey(const std::string& key) {
     if (!_values.erase(key)) return;
-    TouchStamp();
+    Stamp();
     Changed();
 }
 
 void MemoryPreferencesStore::DeleteAll() {
     _values.clear();
-    TouchStamp();
+    Stamp();
     Changed();
 }
 

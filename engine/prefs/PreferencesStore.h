@@ -29,14 +29,17 @@ public:
     /// changed, and that no other store of the process ever uses, so a
     /// reader can keep what it read (with the store it read it from) while
     /// the stamp stays the same (see PrefsIntReader). 0: the store does not
-    /// tell; read every time. The default is 0.
-    virtual uint64_t changeStamp() const { return 0; }
+    /// tell; read every time. A store that never calls Stamp() reads 0.
+    uint64_t changeStamp() const { return _changeStamp; }
 
 protected:
-    /// A stamp never handed out before (never 0).
-    static uint64_t NewStamp() { return ++_lastStamp; }
+    /// Gives the store a stamp never handed out before (never 0). A store
+    /// that stamps calls it once it holds its first values and after every
+    /// change.
+    void Stamp() { _changeStamp = ++_lastStamp; }
 
 private:
+    uint64_t _changeStamp = 0;
     static inline uint64_t _lastStamp = 0;
 };
 
@@ -53,19 +56,15 @@ public:
 
     const std::map<std::string, Value>& values() const { return _values; }
 
-    /// Renewed by every SetInt, SetString, DeleteKey of a present key and
-    /// DeleteAll, before Changed() runs.
-    uint64_t changeStamp() const override { return _stamp; }
+    /// Stamped from the start, and again by every SetInt, SetString,
+    /// DeleteKey of a present key and DeleteAll, before Changed() runs; a
+    /// subclass that writes _values itself calls Stamp() afterwards.
+    MemoryPreferencesStore() { Stamp(); }
 
 protected:
     /// Called after every change; the file store writes the file here.
     virtual void Changed() {}
-    /// A subclass that writes _values itself calls this afterwards.
-    void TouchStamp() { _stamp = NewStamp(); }
     std::map<std::string, Value> _values;
-
-private:
-    uint64_t _stamp = NewStamp();
 };
 
 /// Static access to the store in use, as game code reads it.

@@ -277,11 +277,18 @@ void Evaluate(const Structure& s, bool tints, std::vector<UiTree::Element>& out)
     g_tints.clear();
     g_states.resize(s.nodes.size());
     g_spaces.resize(s.nodes.size());
+    // Canvases by ascending sortOrder, equal ones in hierarchy order: an
+    // insertion sort, stable and without the scratch buffer std::stable_sort
+    // allocates (there are a handful of canvases).
     g_blockOrder.clear();
-    for (uint32_t b = 0; b < s.blocks.size(); ++b) g_blockOrder.push_back(b);
-    std::stable_sort(g_blockOrder.begin(), g_blockOrder.end(), [&](uint32_t a, uint32_t b) {
-        return s.blocks[a].canvas->sortOrder < s.blocks[b].canvas->sortOrder;
-    });
+    for (uint32_t b = 0; b < s.blocks.size(); ++b) {
+        const int order = s.blocks[b].canvas->sortOrder;
+        size_t at = g_blockOrder.size();
+        g_blockOrder.push_back(b);
+        for (; at > 0 && s.blocks[g_blockOrder[at - 1]].canvas->sortOrder > order; --at)
+            g_blockOrder[at] = g_blockOrder[at - 1];
+        g_blockOrder[at] = b;
+    }
     g_blockStart.assign(s.blocks.size(), 0);
 
     for (uint32_t b : g_blockOrder) {

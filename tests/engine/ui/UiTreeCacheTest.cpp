@@ -12,6 +12,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTree.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace pd {
 namespace {
@@ -130,6 +131,22 @@ TEST(UiTreeCacheTest, HitTestsFollowEveryChangeMadeAfterTheListWasGathered) {
         EXPECT_EQ(s.Hits(), c.centreRightLeft) << c.name;
         Screen::SetSize(720, 1280);
     }
+}
+
+TEST(UiTreeCacheTest, HitTestsAndDrawListsOfAnUnchangedTreeDoNotAllocate) {
+    ProbeScene s;
+    s.cover.SetActive(true);
+    s.f.AddCanvas("Third", 1);  // two canvases of one sortOrder to order
+    std::vector<UiTree::Element> elements;
+    UiTree::Collect(s.f.scene(), elements);
+    s.Hits();
+
+    testing::AllocationCounter count;
+    for (int i = 0; i < 10; ++i) {
+        for (Vec2 p : kProbes) EventSystem::RaycastUi(s.f.scene(), p);
+        UiTree::Collect(s.f.scene(), elements);
+    }
+    EXPECT_EQ(count.allocations(), 0);
 }
 
 TEST(UiTreeCacheTest, DrawListsFollowTheControlsAfterTheListWasGathered) {
