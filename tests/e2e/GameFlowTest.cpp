@@ -70,7 +70,7 @@ TEST_F(GameFlowTest, TheBackKeyOpensAndClosesTheQuitWindow) {
 }
 
 TEST_F(GameFlowTest, TheStartButtonStartsTheStageAndSwapsTheScreens) {
-    const auto trace = RunScript("frames 10\nclick StartGameButton\nframes 3\n");
+    const auto trace = RunScript("wait 0.5\nclick StartGameButton\nframes 3\n");
     ASSERT_EQ(last.exitCode, 0) << last.output;
     EXPECT_TRUE(InOrder(trace, {"StartGameButton.RequestGameStart []", "StagesController.StageStarted [0]"}));
     EXPECT_TRUE(InOrder(trace, {"StartGameButton.RequestGameStart []", "Window.Opened@GameplayWindow"}));
@@ -100,7 +100,8 @@ TEST_F(GameFlowTest, APaintingSessionPaintsBothColoursSnapsAndFinishes) {
         "drag 520 700 250 800 4\n"  // the second colour
         "click PaintingSaveAsTextureButton\n"
         "click PaintingFinishButton\n"
-        "frames 5\n");
+        "frames 5\n",
+        DeveloperTools());
     ASSERT_EQ(last.exitCode, 0) << last.output;
     EXPECT_TRUE(InOrder(trace, {
                                    "StartGameButton.RequestGameStart []",
