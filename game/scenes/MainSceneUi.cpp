@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MusicEnabledToggle.h"
@@ -24,6 +25,7 @@ namespace {
 
 using ui::kDeveloper;
 using ui::kDim;
+using ui::kHintPill;
 using ui::kInk;
 using ui::kPanel;
 using ui::kPrimary;
@@ -99,9 +101,17 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.gameplay = &ui::WindowObject(*o.ui, "GameplayWindow");
     o.skipButton = &ButtonObject(o, *o.gameplay, "SkipStageButton", "SKIP", kSecondary);
     o.finishButton = &ButtonObject(o, *o.gameplay, "PaintingFinishButton", "DONE", kPrimary);
+    // Its view fades this group: image and caption show and hide together.
+    auto& finishFade = o.finishButton->AddComponent<CanvasGroup>();
+    finishFade.alpha = 0;
+    finishFade.blocksRaycasts = false;
 
     o.revealing = &ui::WindowObject(*o.ui, "RevealingWindow");
-    LabelObject(o, *o.revealing, "Hint", "TAP_TO_REVEAL");
+    // The hint follows the reveal (its label component gets the controller
+    // in the contest's wiring), so it is not one of the translated labels.
+    GameObject& hint = ui::Rect(*o.revealing, "Hint");
+    ui::AddImage(hint, kHintPill, 1.0e4f);
+    o.revealingHint = &ui::AddLabel(hint, "", ui::kLayoutFontSize, kInk);
     o.judges = &ui::WindowObject(*o.ui, "JudgesWindow");
     o.finished = &ui::WindowObject(*o.ui, "StageFinishedWindow");
     o.continueButton = &ButtonObject(o, *o.finished, "ContinueButton", "CONTINUE", kPrimary);
