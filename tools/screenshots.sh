@@ -78,7 +78,7 @@ screenshot $out/reveal.png
 tap 360 640
 wait 5.4
 screenshot $out/judging.png
-wait 6.5
+wait 2.6
 screenshot $out/stage-won.png
 "
 

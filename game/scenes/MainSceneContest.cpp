@@ -62,6 +62,8 @@ void BuildContestWorld(Scene& scene, GameObject& studio, MainSceneObjects& o) {
 
     o.playerCharacterPoint = &studio.CreateChild("CharacterSpawnPlayerPoint");
     o.enemyCharacterPoint = &studio.CreateChild("CharacterSpawnEnemyPoint");
+    // The winner stands on a podium in front of the judges.
+    Prop(studio, "WinnerPodium", BuildWinnerPodiumModel());
     o.victoryPoint = &studio.CreateChild("CharacterSpawnVictoryPoint");
 
     o.enemy = &scene.CreateObject("EnemyController");

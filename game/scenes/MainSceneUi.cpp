@@ -96,7 +96,9 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.mainMenu = &ui::WindowObject(*o.ui, "MainMenuWindow");
     LabelObject(o, *o.mainMenu, "Title", "TITLE");
     o.startButton = &ButtonObject(o, *o.mainMenu, "StartGameButton", "PLAY", kPrimary);
-    o.settingsOpenButton = &ButtonObject(*o.mainMenu, "SettingsOpenButton", "...", kSecondary);
+    // The settings button shows a gear (its picture comes in the wiring step).
+    o.settingsOpenButton = &ButtonObject(*o.mainMenu, "SettingsOpenButton", "", kSecondary);
+    ui::AddImage(ui::Rect(*o.settingsOpenButton, "Icon"), Color::White());
 
     o.gameplay = &ui::WindowObject(*o.ui, "GameplayWindow");
     o.skipButton = &ButtonObject(o, *o.gameplay, "SkipStageButton", "SKIP", kSecondary);
@@ -144,6 +146,7 @@ void WireMainUi(const MainSceneObjects& o) {
     Get<QuitGameWindow>(o.quit).blockingPopUps = {&Get<Window>(o.settings)};
     Get<PhysicalButtonController>(o.keys).handledKeys = {KeyCode::Escape};
     ui::FitButtons(*o.ui);
+    o.settingsOpenButton->transform().Find("Icon")->gameObject().GetComponent<Image>()->sprite = BuildGearIcon();
     WireSwitch(o.musicToggle, Get<MusicEnabledToggle>(o.musicToggle), SettingsIcon::Music);
     WireSwitch(o.sfxToggle, Get<SFXEnabledToggle>(o.sfxToggle), SettingsIcon::Sound);
     WireSwitch(o.hapticsToggle, Get<ToggleHapticsButton>(o.hapticsToggle), SettingsIcon::Haptics);

@@ -327,6 +327,21 @@ BrushModel BuildBrushModel() {
 
 // ---- plinth, stage and booth ---------------------------------------------------
 
+namespace {
+
+/// A five-pointed star of outer radius `r` in the XY plane, point up.
+std::vector<Vec2> Star(float r) {
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / 5.0f;
+        const float k = i % 2 == 0 ? r : r * 0.43f;
+        star.push_back({k * std::cos(a), k * std::sin(a)});
+    }
+    return star;
+}
+
+}  // namespace
+
 Mesh BuildPlinthModel() {
     constexpr Color kBody{0.96f, 0.93f, 0.88f}, kFoot{0.35f, 0.55f, 0.62f};
     const Vec3 size = kPlinthSize;
@@ -336,18 +351,7 @@ Mesh BuildPlinthModel() {
         Part(MeshBuilder::Box({size.x, 0.035f, size.z}), kGold, {0, size.y * 0.5f - 0.0175f, 0}),
         Part(MeshBuilder::Box({size.x - 0.03f, 0.03f, size.z - 0.03f}), kFoot, {0, size.y * 0.5f - 0.05f, 0}),
         // A gold star on the front.
-        Part(ArtShapes::Extrude(
-                 [] {
-                     std::vector<Vec2> star;
-                     for (int i = 0; i < 10; ++i) {
-                         const float a = Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / 5.0f;
-                         const float r = i % 2 == 0 ? 0.075f : 0.032f;
-                         star.push_back({r * std::cos(a), r * std::sin(a)});
-                     }
-                     return star;
-                 }(),
-                 0.012f),
-             kGold, {0, 0.0f, -size.z * 0.5f + 0.026f}),
+        Part(ArtShapes::Extrude(Star(0.075f), 0.012f), kGold, {0, 0.0f, -size.z * 0.5f + 0.026f}),
     });
     return Named(std::move(plinth), "Plinth");
 }
@@ -517,6 +521,19 @@ Mesh BuildJudgesTableModel() {
                              {side * (kW * 0.5f - 0.08f), (kH - 0.05f) * 0.5f, kD * 0.5f - 0.06f}));
     }
     return Named(MeshBuilder::Merge(parts), "JudgesTable");
+}
+
+Mesh BuildWinnerPodiumModel() {
+    constexpr Color kBody{0.98f, 0.45f, 0.33f}, kTop{0.99f, 0.96f, 0.90f};
+    const Vec3 size = kPodiumSize;
+    Mesh podium = MeshBuilder::Merge({
+        Part(MeshBuilder::RoundedBox({size.x, size.y - 0.04f, size.z}, 0.03f, 1), kBody,
+             {0, (size.y - 0.04f) * 0.5f, 0}),
+        Part(MeshBuilder::RoundedBox({size.x + 0.02f, 0.04f, size.z + 0.02f}, 0.012f, 1), kTop, {0, size.y - 0.02f, 0}),
+        Part(MeshBuilder::Box({size.x + 0.01f, 0.03f, size.z + 0.01f}), kGold, {0, size.y - 0.055f, 0}),
+        Part(ArtShapes::Extrude(Star(0.13f), 0.02f), kGold, {0, size.y * 0.45f, -size.z * 0.5f - 0.008f}),
+    });
+    return Named(std::move(podium), "WinnerPodium");
 }
 
 Mesh BuildPaintingDisplayModel() {

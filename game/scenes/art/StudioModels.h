@@ -156,6 +156,11 @@ Mesh BuildBackWallModel();
 /// (+z).
 Mesh BuildJudgesTableModel();
 
+/// The winner's podium: a box kPodiumSize wide, tall and deep with a gold
+/// rim and a star on its front (−z), base on y = 0, centred on x and z.
+inline constexpr Vec3 kPodiumSize{0.62f, 0.5f, 0.5f};
+Mesh BuildWinnerPodiumModel();
+
 /// The board the two paintings hang on while the judges look at them: a
 /// dark panel with a gold frame 1.2 m wide from y = 1.55 to 2.45, on two
 /// posts, feet on y = 0, its face on z = 0 facing −z, centred on x; a

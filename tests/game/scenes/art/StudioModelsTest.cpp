@@ -59,6 +59,11 @@ TEST(StudioModels, EveryPropIsWellFormedAndOfItsStatedSize) {
          {kBackWallSize.x * 0.5f, kBackWallSize.y, 0.1f},
          1e-3f},
         {"judges' table", BuildJudgesTableModel(), {-0.9f, 0, -0.3f}, {0.9f, 0.75f, 0.3f}, 1e-3f},
+        {"winner's podium",
+         BuildWinnerPodiumModel(),
+         {-kPodiumSize.x * 0.5f - 0.01f, 0, -kPodiumSize.z * 0.5f - 0.018f},
+         {kPodiumSize.x * 0.5f + 0.01f, kPodiumSize.y, kPodiumSize.z * 0.5f + 0.01f},
+         2e-3f},
         {"painting display", BuildPaintingDisplayModel(), {-0.625f, 0, -0.022f}, {0.625f, 2.475f, 0.08f}, 2e-3f},
     };
     for (const auto& c : cases) {
