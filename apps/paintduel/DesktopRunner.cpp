@@ -71,6 +71,9 @@ public:
             if (_window.shouldClose()) return false;
             _last = _window.time() - 1.0 / 60.0;  // the pause does not count as game time
         }
+        // Another window took the focus: the game goes on, but the SDK tells
+        // it to pause its music until the focus comes back (raised on changes).
+        PublisherSdk::SetApplicationFocused(_window.focused());
         for (const GlfwWindow::Event& e : _window.TakeEvents()) {
             if (e.type == GlfwWindow::Event::Type::Screenshot)
                 _screenshotRequested = true;

@@ -10,8 +10,11 @@
 // back key. While the window is iconified no frame runs: ticks, timers and
 // music stand still (the OpenAL device is paused), the publisher SDK's
 // pause-game-music event is raised with true (and with false when the
-// window comes back), and the clock does not count the pause. With --script
-// the window shows the scripted run at the script's fixed delta time.
+// window comes back), and the clock does not count the pause. A window that
+// loses the focus to another one goes on running, but the pause-game-music
+// event is raised with true as well, and with false when the focus comes
+// back. With --script the window shows the scripted run at the script's
+// fixed delta time.
 // --record writes the live input as an input script (SessionRecorder) and
 // copies the preferences file as it was at the start next to it
 // (FILE.prefs.json); the window is not resizable while recording, so the

@@ -78,6 +78,7 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const Options& options, std::string
     glfwSetKeyCallback(w->_window, &OnKey);
     glfwSetCharCallback(w->_window, &OnChar);
     glfwSetWindowIconifyCallback(w->_window, &OnIconify);
+    glfwSetWindowFocusCallback(w->_window, &OnFocus);
     glfwSetFramebufferSizeCallback(w->_window, &OnFramebufferSize);
     w->RefreshSizes();
     GLint samples = 0;
@@ -153,6 +154,7 @@ void GlfwWindow::OnChar(GLFWwindow* w, unsigned int codePoint) {
 }
 
 void GlfwWindow::OnIconify(GLFWwindow* w, int iconified) { From(w)->_iconified = iconified == GLFW_TRUE; }
+void GlfwWindow::OnFocus(GLFWwindow* w, int focused) { From(w)->_focused = focused == GLFW_TRUE; }
 
 void GlfwWindow::OnFramebufferSize(GLFWwindow* w, int, int) { From(w)->RefreshSizes(); }
 

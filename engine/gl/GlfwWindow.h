@@ -55,6 +55,9 @@ public:
 
     bool shouldClose() const;
     bool iconified() const { return _iconified; }
+    /// The window has the input focus (true until the window system says
+    /// otherwise).
+    bool focused() const { return _focused; }
     int framebufferWidth() const { return _fbWidth; }
     int framebufferHeight() const { return _fbHeight; }
     /// Multisample count the context actually has.
@@ -78,11 +81,13 @@ private:
     static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
     static void OnChar(GLFWwindow* w, unsigned int codePoint);
     static void OnIconify(GLFWwindow* w, int iconified);
+    static void OnFocus(GLFWwindow* w, int focused);
     static void OnFramebufferSize(GLFWwindow* w, int width, int height);
 
     GLFWwindow* _window = nullptr;
     std::vector<Event> _events;
     bool _iconified = false;
+    bool _focused = true;
     bool _buttonDown = false;
     int _fbWidth = 0, _fbHeight = 0, _winWidth = 0, _winHeight = 0, _samples = 0;
     std::string _description;

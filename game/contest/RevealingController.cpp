@@ -22,6 +22,9 @@ void RevealingController::OnTick() {
 
 void RevealingController::OnPaintingFinished() {
     _isRevealing = true;
+    // A press in this frame is the one that finished painting (a tap can go
+    // down and up on the finish button within one frame): it must not flip.
+    _startFrame = Time::frameCount();
     RevealingStarted.Raise();
 }
 
@@ -48,15 +51,19 @@ void RevealingController::HandleCanvasesMovement() {
     }
 }
 
+bool RevealingController::PressedSinceStart() const {
+    return Input::GetMouseButtonDown(0) && Time::frameCount() != _startFrame;
+}
+
 void RevealingController::HandleFinishReveal() {
-    if (!_isRevealing || !_revealed || !Input::GetMouseButtonDown(0)) return;
+    if (!_isRevealing || !_revealed || !PressedSinceStart()) return;
     _isRevealing = false;
     _revealed = false;
     RevealingFinished.Raise();
 }
 
 void RevealingController::HandleReveal() {
-    if (_isRevealing && !_revealed && Input::GetMouseButtonDown(0)) _revealed = true;
+    if (_isRevealing && !_revealed && PressedSinceStart()) _revealed = true;
 }
 
 }  // namespace pd

@@ -11,7 +11,9 @@
 //
 // Each tick: HandleCanvasesMovement, then HandleFinishReveal, then
 // HandleReveal. The finish is tested before the flip, so one press never
-// does both. A stage spawn only replaces the remembered canvases.
+// does both. A press in the frame in which the reveal started does not
+// count: it is the press that finished painting. A stage spawn only
+// replaces the remembered canvases.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -43,12 +45,16 @@ private:
     void HandleCanvasesMovement();
     void HandleFinishReveal();
     void HandleReveal();
+    /// The pointer went down in this frame, and this is not the frame in
+    /// which the reveal started.
+    bool PressedSinceStart() const;
 
     RevealingConfig* _config = nullptr;
     Handle<Transform> _playerCanvasTransform;
     Handle<Transform> _enemyCanvasTransform;
     bool _isRevealing = false;
     bool _revealed = false;
+    long _startFrame = -1;
 };
 
 }  // namespace pd

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/painting/PaintingControllerChannels.h"
 #include "game/stages/StagesControllerChannels.h"
@@ -16,6 +17,7 @@ void PaintingFinishButtonView::OnAttach() {
     ClickRelay::OnAttach();
     _transform = &transform();
     _image = GetComponentInChildren<Image>();
+    _group = GetComponent<CanvasGroup>();
     Subscriptions& subs = subscriptions();
     subs.Add<&PaintingFinishButtonView::OnStageStarted>(StagesControllerChannels::StageStarted, this);
     subs.Add<&PaintingFinishButtonView::OnPaintingChanged>(PaintingControllerChannels::IsPaintingChanged, this);
@@ -25,7 +27,9 @@ void PaintingFinishButtonView::OnTick() {
     // Only painting time counts, and it is not reset when painting stops.
     if (_isPainting) _showButtonDelayTimer += Time::deltaTime();
     if (_showButtonDelayTimer < _showButtonDelayTime) return;
-    if (_image) _image->color = Lerp(_image->color, Color::White(), Time::deltaTime() * _buttonAppearSpeed);
+    // Each tick closes the fraction dt × speed of the remaining fade.
+    _visibility = Lerp(_visibility, 1.0f, Time::deltaTime() * _buttonAppearSpeed);
+    ApplyVisibility(true);
     if (Button* b = button()) b->interactable = true;
     // Pulses between 1.0 and 1.1 with a period of pi / 2 seconds.
     const float pulse = std::fabs(std::sin(2.0f * Time::time()) * 0.1f);
@@ -35,8 +39,18 @@ void PaintingFinishButtonView::OnTick() {
 void PaintingFinishButtonView::OnStageStarted(int) {
     _isPainting = false;
     _showButtonDelayTimer = 0;
-    if (_image) _image->color = Color(1, 1, 1, 0);
+    _visibility = 0;
+    ApplyVisibility(false);
     if (Button* b = button()) b->interactable = false;
+}
+
+void PaintingFinishButtonView::ApplyVisibility(bool takesTaps) {
+    if (_group) {
+        _group->alpha = _visibility;
+        _group->blocksRaycasts = takesTaps;
+    } else if (_image) {
+        _image->color.a = _visibility;
+    }
 }
 
 void PaintingFinishButtonView::OnPaintingChanged(bool isPainting) { _isPainting = isPainting; }

@@ -74,12 +74,17 @@ void BuildPaintTube(TemplateRegistry& templates) {
 }
 
 /// The brush: the root moves (and carries the ray painter), DistanceHandle
-/// dips and swings, RotationHandle tilts, and the tip is a chain of three
-/// segments that bend. The scene sets the ray's end points and the decal.
+/// dips and swings, RotationHandle tilts; under it "Brush" leans the brush
+/// (the layout gives the lean) with its point on the handles' origin, so the
+/// point stays where the paint ray meets the canvas whatever the tilt, and
+/// the dip brings it onto the canvas. The bristles are a chain of three
+/// segments on "TipMount" that bend. The scene sets the ray's end points and
+/// the decal.
 void BuildPaintingTool(TemplateRegistry& templates) {
     GameObject& tool = templates.Create("PaintingTool");
     GameObject& distance = tool.CreateChild("DistanceHandle");
     GameObject& rotation = distance.CreateChild("RotationHandle");
+    GameObject& lean = rotation.CreateChild("Brush");
     BrushModel brush = BuildBrushModel();
     auto addPart = [](GameObject& parent, const std::string& name, Mesh mesh, Vec3 at) -> GameObject& {
         GameObject& o = parent.CreateChild(name);
@@ -89,13 +94,16 @@ void BuildPaintingTool(TemplateRegistry& templates) {
         r.SetMaterial(0, PlainMaterial(name, 0.6f));
         return o;
     };
-    addPart(rotation, "BrushHandle", std::move(brush.handle), {});
-    addPart(rotation, "Ferrule", std::move(brush.ferrule), {});
+    addPart(lean, "BrushHandle", std::move(brush.handle), {});
+    addPart(lean, "Ferrule", std::move(brush.ferrule), {});
+    GameObject& mount = lean.CreateChild("TipMount");
+    mount.transform().SetLocalPosition({0, brush.tipLength, 0});
+    mount.transform().SetLocalRotation(Quat::Euler(brush.tipMountEuler));
     std::vector<Transform*> tips;
-    GameObject* parent = &rotation;
+    GameObject* parent = &mount;
     for (int i = 0; i < 3; ++i) {
         parent = &addPart(*parent, "Tip" + std::to_string(i), std::move(brush.tipSegments[static_cast<size_t>(i)]),
-                          i == 0 ? Vec3{} : Vec3{0, -brush.tipSegmentLength, 0});
+                          i == 0 ? Vec3{} : Vec3{brush.tipSegmentLength, 0, 0});
         tips.push_back(&parent->transform());
     }
     auto& view = tool.AddComponent<PaintingToolView>();
@@ -112,7 +120,10 @@ void BuildDisplayItems(TemplateRegistry& templates) {
     for (const std::string& id : ItemModelIds()) {
         GameObject& item = templates.Create("DisplayItem_" + id);
         item.AddComponent<DisplayItemView>();
+        // The stand places the item at its own origin, its base: the model
+        // stands on the stand's top.
         GameObject& model = item.CreateChild("Model");
+        model.transform().SetLocalPosition({0, kStandTopHeight, 0});
         auto& r = model.AddComponent<Renderer>();
         r.mesh = std::make_shared<Mesh>(BuildItemModel(id));
         r.SetMaterial(0, PlainMaterial("Item_" + id, 0.45f));

@@ -8,7 +8,8 @@
 //   2. ZelkGameLoader              subscribed before the controller's first
 //                                  check, which can resolve at once
 //   3. ZelkRemoteConfigController  resolves the flags, at most ~4 s
-//   4. the screen's UI
+//   4. TranslationController       the screen's texts in the player's language
+//   5. the screen's UI, bound with the TranslationInstaller
 
 #include <string>
 

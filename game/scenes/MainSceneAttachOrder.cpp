@@ -39,6 +39,7 @@
 #include "game/contest/JudgesController.h"
 #include "game/contest/JudgesSpawner.h"
 #include "game/contest/RevealingController.h"
+#include "game/contest/RevealingHintLabel.h"
 #include "game/devtools/DebugPreferenceToggle.h"
 #include "game/devtools/ScriptableInspectorList.h"
 #include "game/devtools/ScriptableInspectorWindow.h"
@@ -87,6 +88,7 @@
 #include "game/ui/SettingsOpenButton.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/StageFinishedWindow.h"
+#include "game/widgets/InputFieldPlaceholder.h"
 #include "game/widgets/WindowCloseButton.h"
 #include "game/widgets/WindowOpenButton.h"
 #include "game/widgets/WindowPopUpAnimation.h"
@@ -162,10 +164,12 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     Add<SettingsOpenButton>(o.settingsOpenButton);
     Add<CharacterPlayerNameLabel>(o.playerNameLabel);
     Add<CharacterChangeNameButton>(o.changeNameButton);
+    Add<InputFieldPlaceholder>(o.namePlaceholder);
     Add<GameplayWindow>(o.gameplay);
     Add<SkipStageButton>(o.skipButton);
     Add<PaintingFinishButtonView>(o.finishButton);
     Add<RevealingWindow>(o.revealing);
+    Add<RevealingHintLabel>(o.revealingHint);
     Add<JudgesWindow>(o.judges);
     Add<CharacterPlayerNameLabel>(o.judgesPlayerNameLabel);
     Add<EnemyNameLabelView>(o.enemyNameLabel);

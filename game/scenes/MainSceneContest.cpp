@@ -8,10 +8,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "game/contest/CharacterChangeNameButton.h"
+#include "game/contest/RevealingController.h"
+#include "game/contest/RevealingHintLabel.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/art/CharacterModels.h"
 #include "game/scenes/art/StudioModels.h"
+#include "game/widgets/InputFieldPlaceholder.h"
 
 namespace pd {
 
@@ -21,6 +24,7 @@ constexpr int kJudgeSeats = 5;
 const Color kInk{0.2f, 0.18f, 0.22f, 1};
 const Color kField{1, 0.98f, 0.95f, 1};
 const Color kBar{1, 0.97f, 0.92f, 0.92f};
+const Color kHint{0.2f, 0.18f, 0.22f, 0.4f};
 
 GameObject& Prop(GameObject& parent, const std::string& name, Mesh mesh) {
     GameObject& o = parent.CreateChild(name);
@@ -48,6 +52,9 @@ void BuildContestWorld(Scene& scene, GameObject& studio, MainSceneObjects& o) {
     o.enemyCanvasSpawner = &enemyEasel.CreateChild("EnemyCanvasSpawner");
     o.enemyCanvasSpawner->transform().SetLocalPosition(easel.canvasCentre);
 
+    // The judges' corner: the table, and behind it the board the two
+    // paintings hang on while the judges vote.
+    Prop(studio, "PaintingDisplay", BuildPaintingDisplayModel());
     GameObject& table = Prop(studio, "JudgesTable", BuildJudgesTableModel());
     o.judgesSpawner = &table.CreateChild("JudgesSpawner");
     for (int i = 0; i < kJudgeSeats; ++i)
@@ -55,6 +62,8 @@ void BuildContestWorld(Scene& scene, GameObject& studio, MainSceneObjects& o) {
 
     o.playerCharacterPoint = &studio.CreateChild("CharacterSpawnPlayerPoint");
     o.enemyCharacterPoint = &studio.CreateChild("CharacterSpawnEnemyPoint");
+    // The winner stands on a podium in front of the judges.
+    Prop(studio, "WinnerPodium", BuildWinnerPodiumModel());
     o.victoryPoint = &studio.CreateChild("CharacterSpawnVictoryPoint");
 
     o.enemy = &scene.CreateObject("EnemyController");
@@ -71,16 +80,20 @@ void BuildContestUi(MainSceneObjects& o) {
     ui::AddImage(*o.nameInputField, kField, 24);
     o.nameInputField->AddComponent<InputField>();
     Label(ui::Stretch(*o.nameInputField, "Text"), "", 44, kInk).alignment = TextAlignment::Left;
-    o.changeNameButton =
-        &ui::AddButton(*o.mainMenu, "CharacterChangeNameButton", "OK", ContestantColor(Contestant::Player))
-             .gameObject();
+    // "Your name" in the empty field, greyed.
+    o.namePlaceholder = &ui::Stretch(*o.nameInputField, "Placeholder");
+    Label(*o.namePlaceholder, "NAME_PLACEHOLDER", 40, kHint).alignment = TextAlignment::Left;
+    o.translatedLabels.push_back({o.namePlaceholder, "NAME_PLACEHOLDER"});
+    o.changeNameButton = &ui::AddTranslatedButton(*o.mainMenu, "CharacterChangeNameButton", "OK",
+                                                  ContestantColor(Contestant::Player), o.translatedLabels)
+                              .gameObject();
 
     // Over the judging: the player's name against the opponent's.
     GameObject& versus = ui::Rect(*o.judges, "Versus");
     ui::AddImage(versus, kBar, 36);
     o.judgesPlayerNameLabel = &ui::Rect(versus, "JudgesPlayerNameLabel");
     Label(*o.judgesPlayerNameLabel, "Player", 48, ContestantColor(Contestant::Player));
-    ui::AddLabel(ui::Rect(versus, "Vs"), "vs", 40, kInk);
+    ui::AddTranslatedLabel(ui::Rect(versus, "Vs"), "VS", kInk, o.translatedLabels);
     o.enemyNameLabel = &ui::Rect(versus, "EnemyNameLabel");
     Label(*o.enemyNameLabel, "", 48, ContestantColor(Contestant::Opponent));
 }
@@ -89,8 +102,13 @@ void WireContest(const MainSceneObjects& o) {
     auto* field = o.nameInputField->GetComponent<InputField>();
     auto* button = o.changeNameButton->GetComponent<CharacterChangeNameButton>();
     assert(field && button && "WireContest(): a component the builders or the attach-order list add is missing");
-    field->textComponent = o.nameInputField->GetComponentInChildren<TextLabel>();
+    field->textComponent = o.nameInputField->transform().Find("Text")->gameObject().GetComponent<TextLabel>();
     button->inputField = field;
+    if (auto* placeholder = o.namePlaceholder->GetComponent<InputFieldPlaceholder>()) placeholder->field = field;
+    auto* hint = o.revealingHint->GetComponent<RevealingHintLabel>();
+    auto* revealing = o.revealingController->GetComponent<RevealingController>();
+    assert(hint && revealing && "WireContest(): a component the attach-order list adds is missing");
+    hint->revealing = revealing;
 }
 
 }  // namespace pd

@@ -55,6 +55,7 @@ struct MainSceneObjects {
     GameObject* skipButton = nullptr;
     GameObject* finishButton = nullptr;
     GameObject* revealing = nullptr;
+    GameObject* revealingHint = nullptr;  // the label that says what the next tap does
     GameObject* judges = nullptr;
     GameObject* finished = nullptr;
     GameObject* continueButton = nullptr;
@@ -103,6 +104,7 @@ struct MainSceneObjects {
     GameObject* victoryPoint = nullptr;
     GameObject* playerNameLabel = nullptr;
     GameObject* nameInputField = nullptr;
+    GameObject* namePlaceholder = nullptr;  // the hint in the empty field
     GameObject* changeNameButton = nullptr;
     GameObject* judgesPlayerNameLabel = nullptr;
     GameObject* enemyNameLabel = nullptr;

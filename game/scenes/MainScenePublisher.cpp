@@ -35,18 +35,21 @@ void BuildMainPublisher(Scene& scene, MainSceneObjects& o) {
     auto& version = o.versionLabel->AddComponent<TextLabel>();
     version.fontSize = 30;
     version.color = kNote;
-    o.privacyPolicyButton = &ui::AddButton(settings, "PrivacyPolicyButton", "Privacy", kLink).gameObject();
-    o.termsOfUseButton = &ui::AddButton(settings, "TermsOfUseButton", "Terms", kLink).gameObject();
+    o.privacyPolicyButton =
+        &ui::AddTranslatedButton(settings, "PrivacyPolicyButton", "PRIVACY", kLink, o.translatedLabels).gameObject();
+    o.termsOfUseButton =
+        &ui::AddTranslatedButton(settings, "TermsOfUseButton", "TERMS", kLink, o.translatedLabels).gameObject();
 
     // The stage-finished window's offers: a button offered whenever the
     // window opens, and a group shown only once an ad layer says a video is
     // ready (hidden until then).
     o.rewardedVideo = &ui::Stretch(*o.finished, "RewardedVideo");
     o.rewardedVideoButton =
-        &ui::AddButton(*o.rewardedVideo, "RewardedVideoButton", "Bonus video", kReward).gameObject();
+        &ui::AddTranslatedButton(*o.rewardedVideo, "RewardedVideoButton", "BONUS_VIDEO", kReward, o.translatedLabels)
+             .gameObject();
     o.rewardedVideoGroup = &ui::Rect(*o.rewardedVideo, "RewardedVideoGroup");
     ui::AddImage(*o.rewardedVideoGroup, Color{1, 0.97f, 0.92f, 1}, 24);
-    ui::AddLabel(*o.rewardedVideoGroup, "A bonus video is ready", 36, kInk);
+    ui::AddTranslatedLabel(*o.rewardedVideoGroup, "BONUS_VIDEO_READY", kInk, o.translatedLabels);
     auto& group = o.rewardedVideoGroup->AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.interactable = false;

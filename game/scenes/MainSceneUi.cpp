@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MusicEnabledToggle.h"
@@ -24,6 +25,7 @@ namespace {
 
 using ui::kDeveloper;
 using ui::kDim;
+using ui::kHintPill;
 using ui::kInk;
 using ui::kPanel;
 using ui::kPrimary;
@@ -94,14 +96,24 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.mainMenu = &ui::WindowObject(*o.ui, "MainMenuWindow");
     LabelObject(o, *o.mainMenu, "Title", "TITLE");
     o.startButton = &ButtonObject(o, *o.mainMenu, "StartGameButton", "PLAY", kPrimary);
-    o.settingsOpenButton = &ButtonObject(*o.mainMenu, "SettingsOpenButton", "...", kSecondary);
+    // The settings button shows a gear (its picture comes in the wiring step).
+    o.settingsOpenButton = &ButtonObject(*o.mainMenu, "SettingsOpenButton", "", kSecondary);
+    ui::AddImage(ui::Rect(*o.settingsOpenButton, "Icon"), Color::White());
 
     o.gameplay = &ui::WindowObject(*o.ui, "GameplayWindow");
     o.skipButton = &ButtonObject(o, *o.gameplay, "SkipStageButton", "SKIP", kSecondary);
     o.finishButton = &ButtonObject(o, *o.gameplay, "PaintingFinishButton", "DONE", kPrimary);
+    // Its view fades this group: image and caption show and hide together.
+    auto& finishFade = o.finishButton->AddComponent<CanvasGroup>();
+    finishFade.alpha = 0;
+    finishFade.blocksRaycasts = false;
 
     o.revealing = &ui::WindowObject(*o.ui, "RevealingWindow");
-    LabelObject(o, *o.revealing, "Hint", "TAP_TO_REVEAL");
+    // The hint follows the reveal (its label component gets the controller
+    // in the contest's wiring), so it is not one of the translated labels.
+    GameObject& hint = ui::Rect(*o.revealing, "Hint");
+    ui::AddImage(hint, kHintPill, 1.0e4f);
+    o.revealingHint = &ui::AddLabel(hint, "", ui::kLayoutFontSize, kInk);
     o.judges = &ui::WindowObject(*o.ui, "JudgesWindow");
     o.finished = &ui::WindowObject(*o.ui, "StageFinishedWindow");
     o.continueButton = &ButtonObject(o, *o.finished, "ContinueButton", "CONTINUE", kPrimary);
@@ -134,6 +146,7 @@ void WireMainUi(const MainSceneObjects& o) {
     Get<QuitGameWindow>(o.quit).blockingPopUps = {&Get<Window>(o.settings)};
     Get<PhysicalButtonController>(o.keys).handledKeys = {KeyCode::Escape};
     ui::FitButtons(*o.ui);
+    o.settingsOpenButton->transform().Find("Icon")->gameObject().GetComponent<Image>()->sprite = BuildGearIcon();
     WireSwitch(o.musicToggle, Get<MusicEnabledToggle>(o.musicToggle), SettingsIcon::Music);
     WireSwitch(o.sfxToggle, Get<SFXEnabledToggle>(o.sfxToggle), SettingsIcon::Sound);
     WireSwitch(o.hapticsToggle, Get<ToggleHapticsButton>(o.hapticsToggle), SettingsIcon::Haptics);

@@ -54,6 +54,8 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
     GameObject& studio = scene.CreateObject("Studio");
     Prop(studio, "Floor", BuildFloorModel());
     Prop(studio, "BackWall", BuildBackWallModel());
+    Prop(studio, "Stage", BuildStagePlatformModel());
+    Prop(studio, "Booth", BuildBoothModel());
     Prop(studio, "Plinth", BuildPlinthModel());
     o.stand = &Prop(studio, "DisplayStand", BuildStandModel());
     o.curtain = &studio.CreateChild("Curtain");
@@ -79,7 +81,9 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
     o.rayStart = &o.painting->CreateChild("PaintRayStart");
     o.rayEnd = &o.painting->CreateChild("PaintRayEnd");
 
+    // The palette and the tubes lie on a side table in front of the easel.
     // The board only: its own blob spots are too close together for five.
+    Prop(studio, "SideTable", BuildSideTableModel());
     o.palette = &Prop(studio, "Palette", BuildPaletteModel().board);
     for (int i = 0; i < kPaintSpots; ++i)
         o.paintSpawnPoints.push_back(&o.palette->CreateChild("PaintSpawnPoint" + std::to_string(i)));

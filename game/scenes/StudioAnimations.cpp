@@ -24,8 +24,20 @@ std::shared_ptr<const AnimatorController> CurtainController() {
     c->AddState("Open", CurtainClip("Open", kGathered, kGathered, 0.01f));
     c->AddState("Opening", CurtainClip("Opening", 1, kGathered, 0.8f));
     c->AddState("Closing", CurtainClip("Closing", kGathered, 1, 0.5f));
-    c->AddAnyStateTransition("Opening", {AnimatorCondition::Trigger("Open")});
-    c->AddAnyStateTransition("Closing", {AnimatorCondition::Trigger("Close")});
+    // Each state answers a trigger from where the halves are, so the
+    // curtain never shows what lies behind it on the way: a closed curtain
+    // told to close stays closed (the trigger is used up, never left pending
+    // for a later state), and a curtain in motion told to go the other way
+    // blends from its pose straight to the other end.
+    const AnimatorCondition close = AnimatorCondition::Trigger("Close"), open = AnimatorCondition::Trigger("Open");
+    c->AddTransition("Closed", "Closed", {close});
+    c->AddTransition("Closed", "Opening", {open});
+    c->AddTransition("Open", "Open", {open});
+    c->AddTransition("Open", "Closing", {close});
+    c->AddTransition("Opening", "Closed", {close}, {.blendDuration = 0.4f});
+    c->AddTransition("Opening", "Open", {open}, {.blendDuration = 0.4f});
+    c->AddTransition("Closing", "Open", {open}, {.blendDuration = 0.5f});
+    c->AddTransition("Closing", "Closed", {close}, {.blendDuration = 0.3f});
     c->AddTransition("Opening", "Open", {}, {.hasExitTime = true});
     c->AddTransition("Closing", "Closed", {}, {.hasExitTime = true});
     return c;

@@ -13,6 +13,8 @@ inline constexpr Color kDim{0.1f, 0.08f, 0.12f, 0.55f};
 inline constexpr Color kDeveloper{0.55f, 0.55f, 0.6f, 0.8f};
 /// A pale track behind bars and number badges.
 inline constexpr Color kTrack{1, 1, 1, 0.85f};
+/// The soft pill behind hints over the studio.
+inline constexpr Color kHintPill{1, 0.97f, 0.92f, 0.88f};
 /// The sunny yellow of a reached goal.
 inline constexpr Color kHighlight{1, 0.8f, 0.25f, 1};
 

@@ -33,6 +33,9 @@ void StagesController::OnAttach() {
     subs.Add<&StagesController::OnNextStageRequested>(ContinueButtonChannels::RequestNextStage, this);
     subs.Add<&StagesController::OnJudgingFinished>(JudgesControllerChannels::JudgingFinished, this);
     subs.Add<&StagesController::ConsentReady>(PublisherSdk::RemoteConsentModeReady, this);
+    // The SDK may have reported its consent form already, while the loading
+    // scene was up and nobody listened: answer that report now.
+    if (const auto form = PublisherSdk::reportedConsentForm()) ConsentReady(*form);
 }
 
 void StagesController::OnStart() { OnNextStageRequested(); }

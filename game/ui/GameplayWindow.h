@@ -7,12 +7,15 @@
 
 namespace pd {
 
-/// Opens on the start button's request, closes when painting is finished.
+/// Opens on the start button's request, closes when painting is finished,
+/// and also when the stage ends while it is still open (a skip): its skip
+/// and finish buttons must not stay live under the next stage's menu.
 class GameplayWindow : public ScreenAdapter {
     PD_COMPONENT(GameplayWindow)
 public:
     void OnGameStartRequested();
     void OnPaintingFinished();
+    void OnStageFinished(int stageId, bool success);
 
 protected:
     void OnAttach() override;

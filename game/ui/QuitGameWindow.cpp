@@ -9,7 +9,11 @@
 namespace pd {
 
 void QuitGameWindow::RemapReferences(const CloneMap& map) {
-    for (auto*& w : blockingPopUps) map.Remap(w);
+    for (Handle<Window>& h : blockingPopUps) {
+        Window* w = h.get();
+        map.Remap(w);
+        h.Reset(w);
+    }
 }
 
 void QuitGameWindow::OnAttach() {
@@ -23,7 +27,7 @@ void QuitGameWindow::OnButtonPressed(KeyCode key) {
 }
 
 void QuitGameWindow::CheckAndShowWindow() {
-    for (Window* popUp : blockingPopUps)
+    for (const Handle<Window>& popUp : blockingPopUps)
         if (popUp && popUp->IsOpened()) return;
     if (!_window) return;
     if (_window->IsOpened())

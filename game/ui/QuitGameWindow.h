@@ -8,6 +8,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace pd {
 
@@ -17,7 +18,8 @@ class QuitGameWindow : public Component {
     PD_COMPONENT(QuitGameWindow)
 public:
     /// While any of these is open, the back key leaves the quit window alone.
-    std::vector<Window*> blockingPopUps;
+    /// Weak: a pop-up that is gone (a feature gate removed it) blocks nothing.
+    std::vector<Handle<Window>> blockingPopUps;
 
     void OnButtonPressed(KeyCode key);
     void CheckAndShowWindow();

@@ -29,6 +29,7 @@ void PublisherSdk::Update() {
     if (_fetchPending && Due(_settings.fetchCompletesAfter, since)) CompleteFetch();
     if (_consentPending && Due(_settings.consentReportedAfter, since)) {
         _consentPending = false;
+        _reportedConsentForm = _settings.consentForm;
         RemoteConsentModeReady.Raise(_settings.consentForm);
     }
 }
@@ -91,6 +92,7 @@ void PublisherSdk::Reset() {
     _fetchPending = false;
     _fetchComplete = false;
     _consentPending = false;
+    _reportedConsentForm.reset();
     _focused = true;
     _consents.clear();
     _analytics = nullptr;

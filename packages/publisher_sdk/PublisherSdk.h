@@ -13,7 +13,9 @@
 //   IsRemoteFetchComplete() true and GetRemoteString() return the remote
 //   values; before it, and after a failed one, every value is empty.
 // - Consent: consentReportedAfter seconds after set-up, RemoteConsentModeReady
-//   is raised with consentForm; the game answers with SetCustomConsent.
+//   is raised with consentForm; the game answers with SetCustomConsent. The
+//   report can come before the game listens (while the loading scene is up),
+//   so the SDK keeps the reported form: reportedConsentForm().
 // - Analytics: LogEvent passes every call to the analytics sink.
 // - Pause game music: raised with true when the application loses focus (or
 //   the page is hidden) and false when it comes back.
@@ -23,6 +25,7 @@
 //   open-an-address call (which records the address where nothing opens it).
 // Time is the engine's game time (Time::time()).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +70,8 @@ public:
 
     // Consent.
     static void SetCustomConsent(ConsentType type);
+    /// The form RemoteConsentModeReady last reported; none before the report.
+    static std::optional<ConsentFormType> reportedConsentForm() { return _reportedConsentForm; }
     /// Every consent set so far, oldest first (for checks and the overlay).
     static const std::vector<ConsentType>& customConsentHistory() { return _consents; }
 
@@ -104,6 +109,7 @@ private:
     static inline bool _fetchPending = false;
     static inline bool _fetchComplete = false;
     static inline bool _consentPending = false;
+    static inline std::optional<ConsentFormType> _reportedConsentForm;
     static inline bool _focused = true;
     static inline std::vector<ConsentType> _consents;
     static inline AnalyticsSink* _analytics = nullptr;

@@ -85,6 +85,12 @@ inline ::testing::AssertionResult InOrder(const std::vector<std::string>& trace,
     return ::testing::AssertionSuccess();
 }
 
+/// The remote settings that switch the developer tools on (the snapshot
+/// button, the inspector, the debug switches), which players never see.
+inline std::vector<std::string> DeveloperTools() {
+    return {"--remote-config", std::string(PD_SOURCE_CONTENT_DIR) + "/remote/devtools.json"};
+}
+
 class TempDirTest : public ::testing::Test {
 protected:
     void SetUp() override {

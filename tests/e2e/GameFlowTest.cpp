@@ -34,11 +34,13 @@ TEST_F(GameFlowTest, TheFirstTickSpawnsTheStoredStageWithTheFirstConfig) {
     std::vector<std::string> lines;
     for (const auto& line : ReadTrace(File("t.jsonl"))) lines.push_back(ChannelOf(line) + " " + line["args"].dump());
     ASSERT_GE(lines.size(), 3u);
-    // The loading scene's remote answer comes first (content/sdk.json completes the fetch at once), then the
-    // game scene's first tick.
+    // The loading scene's remote answer and the language of its texts come first (content/sdk.json completes
+    // the fetch at once), then the game scene's first tick.
+    ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "PublisherSdk.RemoteFetchCompleted [true]");
     EXPECT_EQ(lines[1], "ZelkRemoteConfigController.RemoteConfigLoaded [true]");
-    EXPECT_EQ(lines[2], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
+    EXPECT_EQ(lines[2], "TranslationController.LanguageChanged [\"en-us\"]");
+    EXPECT_EQ(lines[3], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
     EXPECT_TRUE(InOrder(lines, {"StagesController.RequestStageSpawn [0,\"Stage01\"]",
                                 "DisplayController.DisplayItemSpawnRequested [\"ItemApple\"]",
                                 "PaintingCanvasSpawnerView.CanvasSpawned [\"PlayerCanvas\"]",
@@ -70,7 +72,7 @@ TEST_F(GameFlowTest, TheBackKeyOpensAndClosesTheQuitWindow) {
 }
 
 TEST_F(GameFlowTest, TheStartButtonStartsTheStageAndSwapsTheScreens) {
-    const auto trace = RunScript("frames 10\nclick StartGameButton\nframes 3\n");
+    const auto trace = RunScript("wait 0.5\nclick StartGameButton\nframes 3\n");
     ASSERT_EQ(last.exitCode, 0) << last.output;
     EXPECT_TRUE(InOrder(trace, {"StartGameButton.RequestGameStart []", "StagesController.StageStarted [0]"}));
     EXPECT_TRUE(InOrder(trace, {"StartGameButton.RequestGameStart []", "Window.Opened@GameplayWindow"}));
@@ -100,7 +102,8 @@ TEST_F(GameFlowTest, APaintingSessionPaintsBothColoursSnapsAndFinishes) {
         "drag 520 700 250 800 4\n"  // the second colour
         "click PaintingSaveAsTextureButton\n"
         "click PaintingFinishButton\n"
-        "frames 5\n");
+        "frames 5\n",
+        DeveloperTools());
     ASSERT_EQ(last.exitCode, 0) << last.output;
     EXPECT_TRUE(InOrder(trace, {
                                    "StartGameButton.RequestGameStart []",

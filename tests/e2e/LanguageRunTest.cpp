@@ -45,20 +45,22 @@ TEST_F(LanguageRunTest, AFirstStartSpeaksTheDevicesLanguageAndTheButtonsStepOn) 
                            "click TranslationPreviousLanguageButton\n"
                            "frames 2\n");
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    EXPECT_EQ(codes, (std::vector<std::string>{"fr-fr", "de-de", "fr-fr", "en-us"}));
+    // The loading screen and the main scene each announce the language once.
+    EXPECT_EQ(codes, (std::vector<std::string>{"fr-fr", "fr-fr", "de-de", "fr-fr", "en-us"}));
     EXPECT_EQ(StoredLanguage(), "en-us");
 }
 
 TEST_F(LanguageRunTest, TheStoredChoiceWinsOverTheDeviceFromTheSecondStartOn) {
-    ASSERT_EQ(Run("fr_FR.UTF-8", "frames 3\n"), std::vector<std::string>{"fr-fr"}) << last.output;
+    ASSERT_EQ(Run("fr_FR.UTF-8", "frames 3\n"), (std::vector<std::string>{"fr-fr", "fr-fr"})) << last.output;
     EXPECT_EQ(StoredLanguage(), "fr-fr");
-    EXPECT_EQ(Run("ru_RU.UTF-8", "frames 3\n"), std::vector<std::string>{"fr-fr"}) << last.output;
+    EXPECT_EQ(Run("ru_RU.UTF-8", "frames 3\n"), (std::vector<std::string>{"fr-fr", "fr-fr"})) << last.output;
 }
 
 TEST_F(LanguageRunTest, ADeviceLanguageTheGameDoesNotShipFallsBackToEnUs) {
     for (const char* locale : {"C.UTF-8", "ja_JP.UTF-8"}) {
         std::filesystem::remove(File("prefs.json"));
-        EXPECT_EQ(Run(locale, "frames 3\n"), std::vector<std::string>{"en-us"}) << locale << "\n" << last.output;
+        EXPECT_EQ(Run(locale, "frames 3\n"), (std::vector<std::string>{"en-us", "en-us"})) << locale << "\n"
+                                                                                           << last.output;
         EXPECT_EQ(StoredLanguage(), "en-us") << locale;
     }
 }

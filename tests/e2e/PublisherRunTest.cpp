@@ -77,6 +77,14 @@ TEST_F(PublisherRunTest, ARemoteAnswerAtOnceLoadsTheGameSceneInTheFirstFrames) {
     EXPECT_NE(last.output.find("[info] Returning remote string value : devtools , 0"), std::string::npos);
 }
 
+TEST_F(PublisherRunTest, PlayersNeverSeeTheDeveloperToolsAndDevelopersSwitchThemOn) {
+    const std::string script = Write("s.txt", "frames 5\nclick InspectorOpenButton\nframes 2\n");
+    Run({"--script", script});
+    EXPECT_EQ(last.exitCode, 1) << "a plain run has no developer row\n" << last.output;
+    Run(std::vector<std::string>{"--script", script, DeveloperTools()[0], DeveloperTools()[1]});
+    EXPECT_EQ(last.exitCode, 0) << "the developer settings show it\n" << last.output;
+}
+
 TEST_F(PublisherRunTest, AStoredOverrideDecidesTheFeaturesAndTheSdkIsNotAsked) {
     Write("prefs.json", R"({"version": 1, "values": {"overrideTestGroup": {"string": "1;0;0"}}})");
     const auto trace = Run({"--script", Write("s.txt", "frames 5\nclick InspectorOpenButton\n")});
@@ -92,7 +100,7 @@ TEST_F(PublisherRunTest, AStoredOverrideDecidesTheFeaturesAndTheSdkIsNotAsked) {
 TEST_F(PublisherRunTest, AWonStageIsLoggedAsStartedThenCompletedWithOneBasedNumbers) {
     Run({"--analytics", File("analytics.jsonl"), "--script",
          Write("s.txt",
-               "frames 5\nclick StartGameButton\nwait 0.5\nclick SkipStageButton\nwait 1.5\nclick ContinueButton\n"
+               "wait 0.5\nclick StartGameButton\nwait 0.5\nclick SkipStageButton\nwait 1.5\nclick ContinueButton\n"
                "wait 0.5\nclick StartGameButton\nframes 2\n")});
     ASSERT_EQ(last.exitCode, 0) << last.output;
     const std::string first = R"({"userLevel":1,"missionType":"Levels","missionID":1,"paintItemId":"apple"})";
@@ -109,7 +117,7 @@ TEST_F(PublisherRunTest, AWonStageIsLoggedAsStartedThenCompletedWithOneBasedNumb
 TEST_F(PublisherRunTest, ALostStageIsLoggedAsStartedThenFailed) {
     const auto trace = Run({"--analytics", File("analytics.jsonl"), "--script",
                             Write("s.txt",
-                                  "pref int debug_forceFail 1\nframes 5\nclick StartGameButton\nwait 0.5\n"
+                                  "pref int debug_forceFail 1\nwait 0.5\nclick StartGameButton\nwait 0.5\n"
                                   "drag 200 500 520 700 7\nwait 0.5\nclick PaintingFinishButton\nwait 2\n"
                                   "tap 360 640\nwait 2\ntap 360 640\nwait 12\n")});
     if (!Find(trace, "JudgesController.JudgingFinished"))

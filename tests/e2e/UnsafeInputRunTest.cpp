@@ -256,6 +256,8 @@ TEST_F(UnsafeInputRunTest, TheSnapshotNeverGoesThroughALink) {
     const std::string victim = Write("outside/victim.png", "keep me");
     auto run = [&](const std::vector<std::string>& extra = {}) {
         std::vector<std::string> args = {"--headless", "--script", script, "--prefs", File("p.json"), "--seed", "1"};
+        const auto tools = pd::e2e::DeveloperTools();
+        args.insert(args.end(), tools.begin(), tools.end());
         args.insert(args.end(), extra.begin(), extra.end());
         return RunPaintDuel(args, _dir);
     };

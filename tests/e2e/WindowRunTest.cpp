@@ -127,10 +127,10 @@ TEST_F(WindowRunTest, ARecordedWindowedSessionReplaysHeadlessToTheSameTrace) {
     // shows frames (it is flushed every 60 frames).
     for (int i = 0; i < 200 && ReadAll(File("session.txt")).find("\ndt ") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    // The start button sits at the bottom middle (y 260 of the 1280 reference
-    // from the bottom: 637 from the window's top); then a stroke over the
+    // The start button sits at the bottom middle (y 180 of the 1280 reference
+    // from the bottom: 687 from the window's top); then a stroke over the
     // canvas, held long enough to paint; then the back key.
-    xdotool("mousemove --window " + window + " 225 637 click 1");
+    xdotool("mousemove --window " + window + " 225 687 click 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     xdotool("mousemove --window " + window + " 150 300 mousedown 1");
     for (int i = 1; i <= 20; ++i) {

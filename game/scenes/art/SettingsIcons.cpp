@@ -197,6 +197,41 @@ private:
     bool _on;
 };
 
+/// A gear: a ring with eight rounded teeth round a hole.
+Shape Gear() {
+    const Vec2 c{0.5f, 0.5f};
+    std::vector<Shape> parts{Ellipse(c, {0.27f, 0.27f}, 0)};
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 45.0f;
+        const float r = a * Mathf::Deg2Rad;
+        const Vec2 at = c + Vec2{std::cos(r), std::sin(r)} * 0.31f;
+        const Shape tooth = RoundedBox({0, 0}, {0.075f, 0.06f}, 0.025f);
+        // The tooth turned to point away from the centre.
+        parts.push_back([=](Vec2 p) {
+            const Vec2 d = p - at;
+            return tooth({d.x * std::cos(r) + d.y * std::sin(r), -d.x * std::sin(r) + d.y * std::cos(r)});
+        });
+    }
+    const Shape hole = Ellipse(c, {0.11f, 0.11f}, 0);
+    return [=](Vec2 p) {
+        float d = 1e9f;
+        for (const Shape& s : parts) d = std::min(d, s(p));
+        return std::max(d, -hole(p));
+    };
+}
+
+class GearTexture : public Texture {
+public:
+    GearTexture() : Texture(kSettingsIconSize, kSettingsIconSize, DeferredPixels{}) {}
+
+protected:
+    void ProducePixels(uint8_t* out) const override {
+        IconCanvas canvas(kSettingsIconSize);
+        canvas.Paint(Gear(), kOnGlyph);
+        canvas.CopyTo(out);
+    }
+};
+
 const char* IconName(SettingsIcon icon) {
     switch (icon) {
         case SettingsIcon::Music:
@@ -210,6 +245,12 @@ const char* IconName(SettingsIcon icon) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> BuildGearIcon() {
+    auto t = std::make_shared<GearTexture>();
+    t->SetName("IconGear");
+    return t;
+}
 
 std::shared_ptr<Texture> BuildSettingsIcon(SettingsIcon icon, bool on) {
     auto t = std::make_shared<SettingsIconTexture>(icon, on);

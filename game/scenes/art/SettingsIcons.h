@@ -21,4 +21,9 @@ inline constexpr int kSettingsIconSize = 160;
 /// "Icon<Music|Sound|Haptics><On|Off>".
 std::shared_ptr<Texture> BuildSettingsIcon(SettingsIcon icon, bool on);
 
+/// A white gear on a transparent square (kSettingsIconSize a side), named
+/// "IconGear": the picture on the button that opens the settings, tinted
+/// by nothing, over the button's own colour.
+std::shared_ptr<Texture> BuildGearIcon();
+
 }  // namespace pd

@@ -120,13 +120,14 @@ Mesh PleatedPanel(float width, float height, int folds, float foldTop, float fol
 
 CurtainModels BuildCurtainModels() {
     CurtainModels c;
-    c.left = Named(PleatedPanel(0.6f, 1.0f, 5, 0.018f, 0.035f, 0.012f), "CurtainLeft");
+    c.left = Named(PleatedPanel(kCurtainHalfWidth, kCurtainHeight, 6, 0.02f, 0.036f, 0.012f), "CurtainLeft");
     c.right = c.left;
     MeshBuilder::Transform(c.right, Mat4::TRS({}, Quat::Identity(), {-1, 1, 1}));  // mirrored, winding kept
     c.right.SetName("CurtainRight");
-    Mesh valance = PleatedPanel(1.4f, 0.16f, 12, 0.012f, 0.012f, 0.012f);
-    MeshBuilder::Transform(valance, Vec3{-0.7f, 0, -0.03f});
-    Mesh trim = Part(MeshBuilder::Box({1.42f, 0.025f, 0.05f}), kGold, {0, 0.0125f, -0.03f});
+    const float valanceWidth = 2 * kCurtainHalfWidth + 0.2f;
+    Mesh valance = PleatedPanel(valanceWidth, 0.16f, 14, 0.012f, 0.012f, 0.012f);
+    MeshBuilder::Transform(valance, Vec3{-valanceWidth * 0.5f, 0, -0.03f});
+    Mesh trim = Part(MeshBuilder::Box({valanceWidth + 0.02f, 0.025f, 0.05f}), kGold, {0, 0.0125f, -0.03f});
     c.valance = Named(MeshBuilder::Merge({std::move(valance), std::move(trim)}), "CurtainValance");
     return c;
 }
@@ -134,32 +135,46 @@ CurtainModels BuildCurtainModels() {
 // ---- easel -----------------------------------------------------------------
 
 EaselModel BuildEaselModel() {
-    constexpr float kLedgeY = 0.55f, kLegTop = 1.32f, kLeg = 0.035f;
+    constexpr float kLedgeY = 0.62f, kPostTop = 1.36f, kPost = 0.04f, kPostX = 0.33f;
     EaselModel e;
     e.canvasSize = {0.55f, 0.55f};
-    // The board is 0.027 deep behind the quad; keep it clear of the legs (z ≥ −0.0175).
+    // The board is 0.027 deep behind the quad; keep it clear of the posts (z ≥ −0.0175).
     e.canvasCentre = {0, kLedgeY + 0.0175f + e.canvasSize.y * 0.5f, -0.05f};
     const float canvasTop = e.canvasCentre.y + e.canvasSize.y * 0.5f;
-    e.frame = Named(MeshBuilder::Merge({
-                        Beam({-0.34f, 0, 0}, {-0.09f, kLegTop, 0}, kLeg, kWood),
-                        Beam({0.34f, 0, 0}, {0.09f, kLegTop, 0}, kLeg, kWood),
-                        Beam({0, 0, 0.5f}, {0, kLegTop - 0.06f, 0.03f}, kLeg, kWood),
-                        // The ledge with a lip, the top bar and the clamp over the canvas.
-                        Part(MeshBuilder::Box({0.74f, 0.035f, 0.11f}), kDarkWood, {0, kLedgeY, -0.04f}),
-                        Part(MeshBuilder::Box({0.74f, 0.03f, 0.015f}), kDarkWood, {0, kLedgeY + 0.03f, -0.088f}),
-                        Part(MeshBuilder::Box({0.34f, 0.035f, kLeg}), kWood, {0, 1.18f, 0}),
-                        Part(MeshBuilder::Box({0.07f, 0.05f, 0.06f}), kDarkWood, {0, canvasTop + 0.02f, -0.03f}),
-                    }),
-                    "Easel");
-    // The slanted legs' lower corners dip a little below their feet: lift all onto the floor.
+    std::vector<Mesh> parts{
+        // The back leg, from the floor behind up to the rail.
+        Beam({0, 0, 0.55f}, {0, canvasTop - 0.04f, 0.03f}, kPost, kWood),
+        // The ledge with its lip, and the rail behind the canvas's top edge.
+        Part(MeshBuilder::Box({0.76f, 0.035f, 0.11f}), kDarkWood, {0, kLedgeY, -0.04f}),
+        Part(MeshBuilder::Box({0.76f, 0.03f, 0.015f}), kDarkWood, {0, kLedgeY + 0.03f, -0.088f}),
+        Part(MeshBuilder::Box({2 * kPostX, 0.035f, 0.03f}), kWood, {0, canvasTop - 0.06f, 0.02f}),
+        // A brace low between the posts.
+        Part(MeshBuilder::Box({2 * kPostX, 0.03f, 0.03f}), kWood, {0, 0.22f, 0}),
+        // The clamp on the canvas's top edge.
+        Part(MeshBuilder::RoundedBox({0.07f, 0.045f, 0.06f}, 0.01f, 1), kDarkWood, {0, canvasTop + 0.015f, -0.035f}),
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        // Two upright posts with splayed feet and round knobs on top.
+        parts.push_back(Beam({side * (kPostX + 0.05f), 0, -0.06f}, {side * kPostX, kPostTop, 0}, kPost, kWood));
+        parts.push_back(Part(MeshBuilder::Sphere(0.03f, 8, 5), kDarkWood, {side * kPostX, kPostTop + 0.01f, 0}));
+    }
+    e.frame = Named(MeshBuilder::Merge(parts), "Easel");
+    // The splayed feet's lower corners dip a little below the floor: lift all onto it.
     const float lift = -e.frame.boundsMin.y;
     MeshBuilder::Transform(e.frame, Vec3{0, lift, 0});
     e.canvasCentre.y += lift;
     e.canvas = Named(MeshBuilder::Quad(e.canvasSize), "Canvas");
     MeshBuilder::Colorize(e.canvas, kWhite);
-    e.canvasBoard =
-        Named(Part(MeshBuilder::Box({e.canvasSize.x + 0.02f, e.canvasSize.y + 0.02f, 0.027f}), kCream, {0, 0, 0.0155f}),
-              "CanvasBoard");
+    // The stretched canvas behind the quad: its edges wrap round a wooden
+    // stretcher frame, which shows on the back.
+    const float w = e.canvasSize.x + 0.02f, h = e.canvasSize.y + 0.02f;
+    std::vector<Mesh> board{Part(MeshBuilder::Box({w, h, 0.012f}), kCream, {0, 0, 0.008f})};
+    for (float side : {-1.0f, 1.0f}) {
+        board.push_back(Part(MeshBuilder::Box({0.04f, h, 0.018f}), kWood, {side * (w * 0.5f - 0.02f), 0, 0.022f}));
+        board.push_back(Part(MeshBuilder::Box({w, 0.04f, 0.018f}), kWood, {0, side * (h * 0.5f - 0.02f), 0.022f}));
+    }
+    board.push_back(Part(MeshBuilder::Box({0.03f, h - 0.06f, 0.014f}), kDarkWood, {0, 0, 0.022f}));
+    e.canvasBoard = Named(MeshBuilder::Merge(board), "CanvasBoard");
     return e;
 }
 
@@ -257,27 +272,52 @@ Mesh BuildPaintBlobModel() {
 // ---- brush -----------------------------------------------------------------
 
 BrushModel BuildBrushModel() {
-    constexpr Color kLacquer{0.80f, 0.22f, 0.18f};
+    constexpr Color kLacquer{0.86f, 0.24f, 0.22f}, kBand{0.98f, 0.84f, 0.30f}, kBristle{0.93f, 0.82f, 0.62f};
     BrushModel b;
-    b.tipSegmentLength = 0.03f;
+    b.tipSegmentLength = 0.026f;
     const float l = b.tipSegmentLength;
-    b.handle = Named(
-        Part(ArtShapes::Lathe(
-                 {{0, 0.04f}, {0.011f, 0.04f}, {0.0145f, 0.12f}, {0.012f, 0.34f}, {0.008f, 0.41f}, {0, 0.42f}}, 8),
-             kLacquer, {}),
-        "BrushHandle");
-    b.ferrule = Named(
-        Part(ArtShapes::Lathe({{0, 0}, {0.0125f, 0}, {0.0138f, 0.02f}, {0.0138f, 0.05f}, {0, 0.05f}}, 8), kMetal, {}),
-        "BrushFerrule");
-    // Each segment hangs from its pivot; the radii taper segment to segment.
-    const float radii[4] = {0.0125f, 0.0115f, 0.0085f, 0.0f};
+    b.tipLength = l * 3.25f;
+    b.tipMountEuler = {0, 0, -90};  // the mount's +x down −y, to the point
+    const float t = b.tipLength;
+    b.handle = Named(MeshBuilder::Merge({
+                         Part(ArtShapes::Lathe({{0, t + 0.04f},
+                                                {0.011f, t + 0.04f},
+                                                {0.0145f, t + 0.1f},
+                                                {0.012f, t + 0.22f},
+                                                {0.008f, t + 0.265f},
+                                                {0, t + 0.27f}},
+                                               10, ArtShapes::Shade::Smooth),
+                              kLacquer, {}),
+                         // A gold band near the ferrule.
+                         Part(ArtShapes::Lathe({{0.0136f, t + 0.052f},
+                                                {0.0148f, t + 0.052f},
+                                                {0.0148f, t + 0.066f},
+                                                {0.0136f, t + 0.066f},
+                                                {0.0136f, t + 0.052f}},
+                                               10),
+                              kBand, {}),
+                     }),
+                     "BrushHandle");
+    b.ferrule =
+        Named(Part(ArtShapes::Lathe({{0, t}, {0.0115f, t}, {0.0132f, t + 0.012f}, {0.0138f, t + 0.05f}, {0, t + 0.05f}},
+                                    10, ArtShapes::Shade::Smooth),
+                   kMetal, {}),
+              "BrushFerrule");
+    // The bristles swell a little below the ferrule and taper to the point.
+    // Built hanging down −y, then turned a quarter about z onto +x.
+    const float radii[4] = {0.0112f, 0.0122f, 0.0092f, 0.0f};
     for (int i = 0; i < 3; ++i) {
         std::vector<Vec2> profile;
         if (i < 2)
             profile = {{0, -l}, {radii[i + 1], -l}, {radii[i], 0}, {0, 0}};
         else
-            profile = {{0, -l * 1.25f}, {0.0055f, -l * 0.8f}, {radii[i], 0}, {0, 0}};
-        b.tipSegments[static_cast<std::size_t>(i)] = Part(ArtShapes::Lathe(profile, 8), kWhite, {});
+            profile = {{0, -l * 1.25f}, {0.0042f, -l * 0.95f}, {0.0075f, -l * 0.5f}, {radii[i], 0}, {0, 0}};
+        // The upper bristles keep their own tan; the loaded point is white
+        // for the paint colour its material gets.
+        Mesh seg = Part(ArtShapes::Lathe(profile, 10, ArtShapes::Shade::Smooth), i < 2 ? kBristle : kWhite, {});
+        MeshBuilder::Transform(seg, Vec3{}, Vec3{0, 0, 90});
+        seg.RecalculateBounds();
+        b.tipSegments[static_cast<std::size_t>(i)] = std::move(seg);
     }
     b.tipSegments[0].SetName("BrushTip0");
     b.tipSegments[1].SetName("BrushTip1");
@@ -285,54 +325,183 @@ BrushModel BuildBrushModel() {
     return b;
 }
 
-// ---- floor -----------------------------------------------------------------
+// ---- plinth, stage and booth ---------------------------------------------------
 
-Mesh BuildPlinthModel() {
-    Mesh plinth = MeshBuilder::Box({0.8f, 0.95f, 0.8f});
-    MeshBuilder::Colorize(plinth, {0.72f, 0.58f, 0.46f, 1});
-    return plinth;
+namespace {
+
+/// A five-pointed star of outer radius `r` in the XY plane, point up.
+std::vector<Vec2> Star(float r) {
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / 5.0f;
+        const float k = i % 2 == 0 ? r : r * 0.43f;
+        star.push_back({k * std::cos(a), k * std::sin(a)});
+    }
+    return star;
 }
 
-Mesh BuildFloorModel() {
-    constexpr float kSize = 6.0f, kPlank = 0.5f;
-    constexpr Color kTones[3] = {{0.86f, 0.68f, 0.48f}, {0.82f, 0.63f, 0.44f}, {0.88f, 0.71f, 0.50f}};
-    std::vector<Mesh> parts{Part(MeshBuilder::Box({kSize, 0.03f, kSize}), kDarkWood, {0, -0.035f, 0})};
-    const int planks = static_cast<int>(kSize / kPlank);
+}  // namespace
+
+Mesh BuildPlinthModel() {
+    constexpr Color kBody{0.96f, 0.93f, 0.88f}, kFoot{0.35f, 0.55f, 0.62f};
+    const Vec3 size = kPlinthSize;
+    Mesh plinth = MeshBuilder::Merge({
+        Part(MeshBuilder::Box({size.x - 0.06f, size.y - 0.1f, size.z - 0.06f}), kBody, {0, 0.0f, 0}),
+        Part(MeshBuilder::Box({size.x, 0.08f, size.z}), kFoot, {0, -size.y * 0.5f + 0.04f, 0}),
+        Part(MeshBuilder::Box({size.x, 0.035f, size.z}), kGold, {0, size.y * 0.5f - 0.0175f, 0}),
+        Part(MeshBuilder::Box({size.x - 0.03f, 0.03f, size.z - 0.03f}), kFoot, {0, size.y * 0.5f - 0.05f, 0}),
+        // A gold star on the front.
+        Part(ArtShapes::Extrude(Star(0.075f), 0.012f), kGold, {0, 0.0f, -size.z * 0.5f + 0.026f}),
+    });
+    return Named(std::move(plinth), "Plinth");
+}
+
+Mesh BuildStagePlatformModel() {
+    constexpr Color kApron{0.86f, 0.33f, 0.30f}, kApronDark{0.70f, 0.22f, 0.22f};
+    constexpr Color kPlankA{0.80f, 0.58f, 0.36f}, kPlankB{0.76f, 0.54f, 0.33f};
+    const Vec3 size = kStageSize;
+    std::vector<Mesh> parts{
+        Part(MeshBuilder::Box({size.x - 0.02f, size.y - 0.03f, size.z - 0.02f}), kApron,
+             {0, (size.y - 0.03f) * 0.5f, 0}),
+        Part(MeshBuilder::Box({size.x + 0.04f, 0.05f, 0.04f}), kGold, {0, size.y - 0.055f, -size.z * 0.5f - 0.01f}),
+        Part(MeshBuilder::Box({size.x + 0.02f, 0.06f, 0.03f}), kApronDark, {0, 0.03f, -size.z * 0.5f - 0.005f}),
+    };
+    // The top, in planks along x, each a shade apart.
+    const int planks = 10;
     for (int i = 0; i < planks; ++i) {
-        const float x = -kSize * 0.5f + kPlank * (static_cast<float>(i) + 0.5f);
-        parts.push_back(Part(MeshBuilder::Box({kPlank - 0.012f, 0.04f, kSize}), kTones[i % 3], {x, -0.02f, 0}));
+        const float d = size.z / planks;
+        parts.push_back(Part(MeshBuilder::Box({size.x, 0.03f, d - 0.008f}), i % 2 ? kPlankA : kPlankB,
+                             {0, size.y - 0.015f, -size.z * 0.5f + d * (static_cast<float>(i) + 0.5f)}));
     }
+    // Gold studs along the apron.
+    for (int i = 0; i < 9; ++i)
+        parts.push_back(Part(
+            MeshBuilder::Sphere(0.022f, 6, 4), kGold,
+            {-size.x * 0.5f + size.x * (static_cast<float>(i) + 0.5f) / 9, size.y * 0.5f, -size.z * 0.5f - 0.01f}));
+    return Named(MeshBuilder::Merge(parts), "Stage");
+}
+
+Mesh BuildBoothModel() {
+    constexpr Color kPost{0.98f, 0.94f, 0.86f}, kBackdrop{0.20f, 0.35f, 0.45f}, kBackdropLight{0.26f, 0.43f, 0.54f};
+    constexpr float kPostWidth = 0.12f, kLintel = 0.2f, kDepth = 0.7f;
+    const float x = kBoothOpening * 0.5f + kPostWidth * 0.5f;
+    std::vector<Mesh> parts;
+    for (float side : {-1.0f, 1.0f}) {
+        parts.push_back(Part(MeshBuilder::Box({kPostWidth, kBoothHeight, kPostWidth}), kPost,
+                             {side * x, kBoothHeight * 0.5f, kPostWidth * 0.5f}));
+        // Flutes: thin dark grooves down the face.
+        for (float f : {-0.03f, 0.0f, 0.03f})
+            parts.push_back(Part(MeshBuilder::Box({0.01f, kBoothHeight - 0.3f, 0.01f}), kGold,
+                                 {side * x + f, kBoothHeight * 0.5f, -0.002f}));
+        parts.push_back(Part(MeshBuilder::Box({kPostWidth + 0.04f, 0.1f, kPostWidth + 0.04f}), kGold,
+                             {side * x, 0.05f, kPostWidth * 0.5f}));
+        // The side walls of the booth, back to the backdrop.
+        parts.push_back(Part(MeshBuilder::Box({0.04f, kBoothHeight, kDepth}), kBackdrop,
+                             {side * (kBoothOpening * 0.5f + 0.02f), kBoothHeight * 0.5f, kDepth * 0.5f + 0.06f}));
+    }
+    const float width = kBoothOpening + 2 * kPostWidth + 0.1f;
+    parts.push_back(Part(MeshBuilder::Box({width, kLintel, kPostWidth + 0.04f}), kPost,
+                         {0, kBoothHeight + kLintel * 0.5f, kPostWidth * 0.5f}));
+    parts.push_back(Part(MeshBuilder::Box({width + 0.04f, 0.04f, kPostWidth + 0.08f}), kGold,
+                         {0, kBoothHeight + kLintel, kPostWidth * 0.5f}));
+    parts.push_back(
+        Part(MeshBuilder::Box({width - 0.1f, 0.03f, 0.01f}), kGold, {0, kBoothHeight + kLintel * 0.5f, -0.015f}));
+    // The backdrop, with soft vertical stripes.
+    for (int i = 0; i < 8; ++i) {
+        const float w = kBoothOpening / 8;
+        parts.push_back(
+            Part(MeshBuilder::Box({w, kBoothHeight, 0.03f}), i % 2 ? kBackdrop : kBackdropLight,
+                 {-kBoothOpening * 0.5f + w * (static_cast<float>(i) + 0.5f), kBoothHeight * 0.5f, kDepth + 0.06f}));
+    }
+    return Named(MeshBuilder::Merge(parts), "Booth");
+}
+
+// ---- side table --------------------------------------------------------------
+
+Mesh BuildSideTableModel() {
+    constexpr float kTop = 0.3f, h = kSideTableHeight;
+    std::vector<Mesh> parts{
+        Part(ArtShapes::Lathe({{0, h - 0.04f}, {kTop - 0.02f, h - 0.04f}, {kTop, h - 0.02f}, {kTop, h}, {0, h}}, 20),
+             kWood, {}),
+        Part(ArtShapes::Lathe({{0.1f, h - 0.08f}, {0.12f, h - 0.08f}, {0.12f, h - 0.04f}, {0.1f, h - 0.04f}}, 12),
+             kDarkWood, {}),
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float a = Mathf::PI * (0.5f + 2.0f * static_cast<float>(i) / 3.0f);
+        const Vec3 top{0.1f * std::cos(a), h - 0.06f, 0.1f * std::sin(a)};
+        const Vec3 foot{0.26f * std::cos(a), 0, 0.26f * std::sin(a)};
+        parts.push_back(Beam(foot, top, 0.035f, kDarkWood));
+    }
+    Mesh table = MeshBuilder::Merge(parts);
+    const float lift = -table.boundsMin.y;
+    MeshBuilder::Transform(table, Vec3{0, lift, 0});
+    return Named(std::move(table), "SideTable");
+}
+
+// ---- floor -------------------------------------------------------------------
+
+Mesh BuildFloorModel() {
+    const Vec2 size = kFloorSize;
+    constexpr float kPlank = 0.5f;
+    constexpr Color kTones[3] = {{0.86f, 0.68f, 0.48f}, {0.82f, 0.63f, 0.44f}, {0.88f, 0.71f, 0.50f}};
+    constexpr Color kRug{0.36f, 0.60f, 0.74f}, kRugBorder{0.98f, 0.84f, 0.42f};
+    std::vector<Mesh> parts{Part(MeshBuilder::Box({size.x, 0.03f, size.y}), kDarkWood, {0, -0.035f, 0})};
+    const int planks = static_cast<int>(size.x / kPlank);
+    for (int i = 0; i < planks; ++i) {
+        const float x = -size.x * 0.5f + kPlank * (static_cast<float>(i) + 0.5f);
+        parts.push_back(Part(MeshBuilder::Box({kPlank - 0.012f, 0.04f, size.y}), kTones[i % 3], {x, -0.02f, 0}));
+    }
+    // A round rug where the painter stands, kRugCentre in the floor's space.
+    parts.push_back(Part(MeshBuilder::Cylinder(0.95f, 0.004f, 32), kRugBorder, {kRugCentre.x, 0.002f, kRugCentre.y}));
+    parts.push_back(Part(MeshBuilder::Cylinder(0.85f, 0.006f, 32), kRug, {kRugCentre.x, 0.003f, kRugCentre.y}));
     return Named(MeshBuilder::Merge(parts), "Floor");
 }
 
-// ---- wall ------------------------------------------------------------------
+// ---- wall --------------------------------------------------------------------
 
 Mesh BuildBackWallModel() {
-    constexpr Color kPaint{0.98f, 0.86f, 0.74f}, kPanel{0.93f, 0.74f, 0.62f}, kTrim{0.99f, 0.97f, 0.93f};
-    constexpr Color kPictureA{0.55f, 0.78f, 0.92f}, kPictureB{0.72f, 0.86f, 0.56f};
+    const Vec2 size = kBackWallSize;
+    constexpr Color kPaint{0.99f, 0.88f, 0.76f}, kPanel{0.95f, 0.72f, 0.60f}, kTrim{0.99f, 0.97f, 0.93f};
+    constexpr Color kPictureA{0.55f, 0.78f, 0.92f}, kPictureB{0.72f, 0.86f, 0.56f}, kPictureC{0.98f, 0.70f, 0.62f};
+    constexpr Color kFlags[4] = {
+        {0.98f, 0.45f, 0.33f}, {0.99f, 0.80f, 0.27f}, {0.33f, 0.62f, 0.95f}, {0.36f, 0.75f, 0.42f}};
     std::vector<Mesh> parts{
-        Part(MeshBuilder::Box({6, 3, 0.1f}), kPaint, {0, 1.5f, 0.05f}),
-        Part(MeshBuilder::Box({6, 0.8f, 0.02f}), kPanel, {0, 0.4f, -0.01f}),
-        Part(MeshBuilder::Box({6, 0.05f, 0.04f}), kTrim, {0, 0.8f, -0.02f}),
-        Part(MeshBuilder::Box({6, 0.12f, 0.03f}), kTrim, {0, 0.06f, -0.015f}),
+        Part(MeshBuilder::Box({size.x, size.y, 0.1f}), kPaint, {0, size.y * 0.5f, 0.05f}),
+        Part(MeshBuilder::Box({size.x, 0.8f, 0.02f}), kPanel, {0, 0.4f, -0.01f}),
+        Part(MeshBuilder::Box({size.x, 0.05f, 0.04f}), kTrim, {0, 0.8f, -0.02f}),
+        Part(MeshBuilder::Box({size.x, 0.12f, 0.03f}), kTrim, {0, 0.06f, -0.015f}),
+        Part(MeshBuilder::Box({size.x, 0.08f, 0.03f}), kTrim, {0, size.y - 0.04f, -0.015f}),
     };
-    // Two framed pictures high up, one each side of the stage.
+    // Framed pictures at the sides, clear of the stage and the judges' board.
     const struct {
-        float x;
+        float x, y, w, h;
         Color picture;
-    } frames[] = {{-1.7f, kPictureA}, {1.7f, kPictureB}};
+    } frames[] = {{-2.4f, 1.7f, 0.7f, 0.5f, kPictureA},
+                  {-1.75f, 1.35f, 0.36f, 0.46f, kPictureC},
+                  {1.75f, 1.7f, 0.5f, 0.62f, kPictureB},
+                  {3.9f, 1.6f, 0.6f, 0.45f, kPictureA}};
     for (const auto& f : frames) {
-        parts.push_back(Part(MeshBuilder::Box({0.6f, 0.45f, 0.03f}), kGold, {f.x, 1.9f, -0.015f}));
-        parts.push_back(Part(MeshBuilder::Box({0.5f, 0.35f, 0.01f}), f.picture, {f.x, 1.9f, -0.034f}));
+        parts.push_back(Part(MeshBuilder::Box({f.w, f.h, 0.03f}), kGold, {f.x, f.y, -0.015f}));
+        parts.push_back(Part(MeshBuilder::Box({f.w - 0.1f, f.h - 0.1f, 0.01f}), f.picture, {f.x, f.y, -0.034f}));
+        // A sun or a hill in each, for something to look at.
+        parts.push_back(Part(MeshBuilder::Cylinder(std::min(f.w, f.h) * 0.16f, 0.006f, 10), kTrim,
+                             {f.x + f.w * 0.18f, f.y + f.h * 0.12f, -0.04f}, {90, 0, 0}));
+    }
+    // Bunting across the top of the wall: triangles on a line.
+    for (int i = 0; i < 34; ++i) {
+        const float x = -size.x * 0.5f + 0.25f * (static_cast<float>(i) + 0.5f);
+        const float sag = 0.08f * std::sin(Mathf::PI * std::fmod(static_cast<float>(i), 8.5f) / 8.5f);
+        parts.push_back(Part(ArtShapes::Extrude({{-0.1f, 0}, {0.1f, 0}, {0, -0.18f}}, 0.008f), kFlags[i % 4],
+                             {x, size.y - 0.2f - sag, -0.06f}));
     }
     return Named(MeshBuilder::Merge(parts), "BackWall");
 }
 
-// ---- table -----------------------------------------------------------------
+// ---- judges' table and the paintings' board ------------------------------------
 
 Mesh BuildJudgesTableModel() {
-    constexpr float kW = 1.9f, kH = 0.75f, kD = 0.6f;
-    constexpr Color kCloth{0.20f, 0.30f, 0.65f};
+    constexpr float kW = 1.8f, kH = 0.75f, kD = 0.6f;
+    constexpr Color kCloth{0.22f, 0.36f, 0.72f}, kClothDark{0.17f, 0.28f, 0.58f};
     std::vector<Mesh> parts{
         Part(MeshBuilder::RoundedBox({kW, 0.05f, kD}, 0.02f, 1), kWood, {0, kH - 0.025f, 0}),
         // The skirt wraps the front and the sides; the gold band runs along its top.
@@ -340,6 +509,11 @@ Mesh BuildJudgesTableModel() {
              {0, (kH - 0.05f) * 0.5f + 0.025f, -kD * 0.5f + 0.02f}),
         Part(MeshBuilder::Box({kW - 0.02f, 0.045f, 0.03f}), kGold, {0, kH - 0.09f, -kD * 0.5f + 0.015f}),
     };
+    // Folds in the skirt, and a gold star on each judge's place.
+    for (int i = 0; i < 9; ++i)
+        parts.push_back(Part(
+            MeshBuilder::Box({0.02f, kH - 0.16f, 0.01f}), kClothDark,
+            {-kW * 0.5f + kW * (static_cast<float>(i) + 0.5f) / 9, (kH - 0.16f) * 0.5f + 0.02f, -kD * 0.5f + 0.008f}));
     for (float side : {-1.0f, 1.0f}) {
         parts.push_back(Part(MeshBuilder::Box({0.02f, kH - 0.1f, kD - 0.04f}), kCloth,
                              {side * (kW * 0.5f - 0.03f), (kH - 0.05f) * 0.5f + 0.025f, 0}));
@@ -347,6 +521,43 @@ Mesh BuildJudgesTableModel() {
                              {side * (kW * 0.5f - 0.08f), (kH - 0.05f) * 0.5f, kD * 0.5f - 0.06f}));
     }
     return Named(MeshBuilder::Merge(parts), "JudgesTable");
+}
+
+Mesh BuildWinnerPodiumModel() {
+    constexpr Color kBody{0.98f, 0.45f, 0.33f}, kTop{0.99f, 0.96f, 0.90f};
+    const Vec3 size = kPodiumSize;
+    Mesh podium = MeshBuilder::Merge({
+        Part(MeshBuilder::RoundedBox({size.x, size.y - 0.04f, size.z}, 0.03f, 1), kBody,
+             {0, (size.y - 0.04f) * 0.5f, 0}),
+        Part(MeshBuilder::RoundedBox({size.x + 0.02f, 0.04f, size.z + 0.02f}, 0.012f, 1), kTop, {0, size.y - 0.02f, 0}),
+        Part(MeshBuilder::Box({size.x + 0.01f, 0.03f, size.z + 0.01f}), kGold, {0, size.y - 0.055f, 0}),
+        Part(ArtShapes::Extrude(Star(0.13f), 0.02f), kGold, {0, size.y * 0.45f, -size.z * 0.5f - 0.008f}),
+    });
+    return Named(std::move(podium), "WinnerPodium");
+}
+
+Mesh BuildPaintingDisplayModel() {
+    constexpr Color kBoard{0.24f, 0.38f, 0.50f}, kBoardLight{0.30f, 0.46f, 0.60f};
+    constexpr float kBottom = 1.55f, kTop = 2.45f, kWidth = 1.2f;
+    std::vector<Mesh> parts{
+        Part(MeshBuilder::Box({kWidth, kTop - kBottom, 0.04f}), kBoard, {0, (kTop + kBottom) * 0.5f, 0.02f}),
+        Part(MeshBuilder::Box({kWidth - 0.12f, kTop - kBottom - 0.12f, 0.01f}), kBoardLight,
+             {0, (kTop + kBottom) * 0.5f, -0.002f}),
+    };
+    // The gold frame round the board.
+    for (float side : {-1.0f, 1.0f}) {
+        parts.push_back(Part(MeshBuilder::Box({0.05f, kTop - kBottom + 0.05f, 0.06f}), kGold,
+                             {side * kWidth * 0.5f, (kTop + kBottom) * 0.5f, 0.01f}));
+        parts.push_back(
+            Part(MeshBuilder::Box({kWidth + 0.05f, 0.05f, 0.06f}), kGold, {0, side > 0 ? kTop : kBottom, 0.01f}));
+        // The posts it stands on.
+        parts.push_back(Part(MeshBuilder::Box({0.06f, kBottom, 0.06f}), kDarkWood,
+                             {side * (kWidth * 0.5f - 0.1f), kBottom * 0.5f, 0.05f}));
+    }
+    // A gold medallion between the two paintings.
+    parts.push_back(
+        Part(MeshBuilder::Cylinder(0.06f, 0.02f, 14), kGold, {0, (kTop + kBottom) * 0.5f, -0.012f}, {90, 0, 0}));
+    return Named(MeshBuilder::Merge(parts), "PaintingDisplay");
 }
 
 }  // namespace pd

@@ -25,25 +25,45 @@ inline constexpr float kStandTopHeight = 0.5f;
 /// base on y = 0, a flat face towards the camera.
 Mesh BuildStandModel();
 
-/// The plinth the stand rests on: a plain wooden box 0.8 m wide and deep
-/// and 0.95 m tall, centred on its origin.
+/// The plinth the stand rests on: a painted pedestal kPlinthSize wide, tall
+/// and deep, with a darker foot and a gold rim at the top, centred on its
+/// origin.
+inline constexpr Vec3 kPlinthSize{0.62f, 0.4f, 0.62f};
 Mesh BuildPlinthModel();
 
-/// The curtain's two halves, red with folds, each 0.6 m wide and 1.0 m tall
-/// (y from 0 to 1), about 0.08 m deep around z = 0. Each half's origin is
-/// its outer edge: the left half reaches from x = 0 to +0.6, the right half
-/// from −0.6 to 0, so with the halves 1.2 m apart they meet in the middle,
-/// and they open by sliding outwards or by scaling x towards their origin.
+/// The stage the contest happens on: a wooden platform kStageSize wide,
+/// tall and deep, base on y = 0, centred on x and z, its front (−z) a
+/// painted apron with a gold band.
+inline constexpr Vec3 kStageSize{3.2f, 0.35f, 1.75f};
+Mesh BuildStagePlatformModel();
+
+/// The booth around the stand: two fluted posts kBoothOpening apart
+/// (inside to inside) and a lintel with a gold rim, base on y = 0, posts
+/// up to kBoothHeight, its front on z = 0 and centred on x; a dark backdrop
+/// closes it 0.7 m behind, so the item stands out against it.
+inline constexpr float kBoothOpening = 1.24f, kBoothHeight = 1.66f;
+Mesh BuildBoothModel();
+
+/// The curtain's two halves, red with folds, each kCurtainHalfWidth wide
+/// and kCurtainHeight tall (y from 0 up), about 0.08 m deep around z = 0.
+/// Each half's origin is its outer edge: the left half reaches from x = 0
+/// to +kCurtainHalfWidth, the right half from −kCurtainHalfWidth to 0, so
+/// with the halves 2 × kCurtainHalfWidth apart they meet in the middle, and
+/// they open by sliding outwards or by scaling x towards their origin.
+inline constexpr float kCurtainHalfWidth = 0.62f, kCurtainHeight = 1.5f;
 struct CurtainModels {
     Mesh left, right;
-    /// The pleated pelmet above the opening: 1.4 m wide, 0.16 m tall, its
-    /// lower edge at y = 0 and centred on x; placed on top of the halves.
+    /// The pleated pelmet above the opening: 2 × kCurtainHalfWidth + 0.2 m
+    /// wide, 0.16 m tall, its lower edge at y = 0 and centred on x; placed
+    /// on top of the halves.
     Mesh valance;
 };
 CurtainModels BuildCurtainModels();
 
-/// The easel: an A-frame of two front legs and a back leg with a ledge the
-/// canvas stands on, feet on y = 0, about 1.3 m tall.
+/// The easel: two upright front posts at the canvas's sides with a back leg,
+/// the ledge the canvas stands on and a rail behind its top edge, feet on
+/// y = 0, about 1.3 m tall. Nothing of it crosses the space above the
+/// canvas, so whatever stands behind the easel shows over the canvas.
 struct EaselModel {
     Mesh frame;
     /// The painting surface: a quad of canvasSize facing −z with uvs
@@ -86,35 +106,65 @@ Mesh BuildPaintTubeModel();
 /// ground); its deltas cover every vertex, normals included.
 Mesh BuildPaintBlobModel();
 
-/// The brush, pointing down −y: the handle above and the tip below the
-/// origin, which is the lower end of the ferrule.
+/// The brush, its point at the origin: the bristles, the ferrule and the
+/// lacquered handle reach up +y from there, so the brush hangs from the
+/// point where it paints (tilting it never moves that point).
 struct BrushModel {
-    /// Lacquered handle, from y = 0.04 up to 0.42.
+    /// Lacquered handle, from y = tipLength + 0.04 up to tipLength + 0.27.
     Mesh handle;
-    /// Metal ferrule from y = 0 to 0.05.
+    /// Metal ferrule from y = tipLength to tipLength + 0.05.
     Mesh ferrule;
-    /// The tip, made to bend: three stacked segments for three transforms
-    /// in a chain. Each spans y from 0 (its pivot, where it hangs from the
-    /// one above) down to −tipSegmentLength (the last one a little further,
-    /// to its point), so segment i + 1 sits at (0, −tipSegmentLength, 0) in
-    /// segment i's space and segment 0 at the origin. White, to be tinted.
+    /// The bristles, made to bend: three segments for three transforms in a
+    /// chain along +x (the axis a bend never turns about, so a turn about
+    /// either other axis bends them). Each spans x from 0 (its pivot, where
+    /// it hangs from the one before) to tipSegmentLength (the last one a
+    /// little further, to the point), so segment i + 1 sits at
+    /// (tipSegmentLength, 0, 0) in segment i's space. The chain's mount sits
+    /// at the ferrule's lower end, (0, tipLength, 0), turned by
+    /// tipMountEuler so that its +x points down the brush to the point.
+    /// The first two are the bristles' tan; the last, the loaded point, is
+    /// white, to be tinted with the paint.
     std::array<Mesh, 3> tipSegments;
     float tipSegmentLength;
+    /// From the point up to the ferrule.
+    float tipLength;
+    Vec3 tipMountEuler;
 };
 BrushModel BuildBrushModel();
 
-/// A plank floor 6 × 6 m, top face on y = 0, centred on the origin, planks
-/// running along z.
+/// A round side table for the palette and the tubes: a top of radius 0.34 m
+/// whose upper face is at kSideTableHeight, three legs, feet on y = 0,
+/// centred on x and z.
+inline constexpr float kSideTableHeight = 0.5f;
+Mesh BuildSideTableModel();
+
+/// A plank floor kFloorSize wide (x) and deep (z), top face on y = 0,
+/// centred on the origin, planks running along z, with a round rug 6 mm
+/// thick at (kRugCentre.x, 0, kRugCentre.y).
+inline constexpr Vec2 kFloorSize{8.5f, 7.0f};
+inline constexpr Vec2 kRugCentre{-1.1f, -0.1f};
 Mesh BuildFloorModel();
 
-/// The back wall, 6 m wide and 3 m tall, its face on z = 0 facing −z (the
-/// panelling and two small frames stand up to 4 cm in front), base on
-/// y = 0, centred on x.
+/// The back wall, kBackWallSize wide and tall, its face on z = 0 facing −z
+/// (the panelling, the frames and the bunting stand up to 6 cm in front),
+/// base on y = 0, centred on x.
+inline constexpr Vec2 kBackWallSize{8.5f, 3.4f};
 Mesh BuildBackWallModel();
 
-/// The judges' table, 1.9 m wide, 0.75 m tall and 0.6 m deep, a cloth
+/// The judges' table, 1.8 m wide, 0.75 m tall and 0.6 m deep, a cloth
 /// skirt on its front, feet on y = 0, centred; the judges sit behind it
 /// (+z).
 Mesh BuildJudgesTableModel();
+
+/// The winner's podium: a box kPodiumSize wide, tall and deep with a gold
+/// rim and a star on its front (−z), base on y = 0, centred on x and z.
+inline constexpr Vec3 kPodiumSize{0.62f, 0.5f, 0.5f};
+Mesh BuildWinnerPodiumModel();
+
+/// The board the two paintings hang on while the judges look at them: a
+/// dark panel with a gold frame 1.2 m wide from y = 1.55 to 2.45, on two
+/// posts, feet on y = 0, its face on z = 0 facing −z, centred on x; a
+/// pennant "VS" medallion between the two places.
+Mesh BuildPaintingDisplayModel();
 
 }  // namespace pd

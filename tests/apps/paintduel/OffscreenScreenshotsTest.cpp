@@ -139,8 +139,8 @@ TEST(OffscreenScreenshotsTest, TheMenuAndAPaintedCanvasLookRight) {
                                  "\n"
                                  "click StartGameButton\n"
                                  "frames 60\n"
-                                 "drag 200 500 520 700 3\n"
-                                 "drag 520 700 250 800 2\n"
+                                 "drag 520 700 200 500 3\n"
+                                 "drag 200 500 320 380 2\n"
                                  "frames 5\n"
                                  "screenshot " +
                                  dir.File("paint.png") + "\n",

@@ -84,6 +84,19 @@ TEST_F(DisplayTest, TheStandHoldsOneFreshModelAtATime) {
     EXPECT_NE(stand->spawnedItem(), nullptr);
 }
 
+TEST_F(DisplayTest, TheItemStaysHiddenUntilItsStageStarts) {
+    StagesController::RequestStageSpawn.Raise(0, nullptr);
+    ASSERT_NE(stand->spawnedItem(), nullptr);
+    EXPECT_FALSE(stand->spawnedItem()->gameObject().activeSelf()) << "hidden behind the closing curtain";
+    StagesController::StageStarted.Raise(0);
+    EXPECT_TRUE(stand->spawnedItem()->gameObject().activeSelf()) << "shown as the curtain opens";
+    // The next stage's item is placed hidden again, even though the curtain
+    // is still open when the stage is spawned.
+    StagesController::RequestStageSpawn.Raise(1, nullptr);
+    EXPECT_EQ(stand->spawnedItem()->gameObject().name(), "Model1");
+    EXPECT_FALSE(stand->spawnedItem()->gameObject().activeSelf());
+}
+
 TEST_F(DisplayTest, TheCurtainClosesOnEverySpawnAndOpensOnTheStart) {
     StagesController::RequestStageSpawn.Raise(0, nullptr);
     EXPECT_TRUE(animator->IsTriggerSet("Close"));

@@ -143,6 +143,37 @@ TEST_F(RevealTest, APressOnABlockingUiButtonCountsToo) {
     fixture.engine().RemoveSystem(&events);
 }
 
+TEST_F(RevealTest, ATapThatFinishesPaintingWithinOneFrameDoesNotAlsoFlip) {
+    // A finish button whose click (a press and release in the same frame)
+    // finishes painting before the controller's tick in that frame.
+    EventSystem events;
+    fixture.engine().AddSystem(&events);
+    GameObject& ui = fixture.scene().CreateObject("UI");
+    ui.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1});
+    ui.AddComponent<Canvas>();
+    GameObject& buttonObject = ui.CreateChild("Finish");
+    buttonObject.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1});
+    buttonObject.AddComponent<Image>();
+    auto& button = buttonObject.AddComponent<Button>();
+    struct Finisher {
+        void On() { PaintingControllerChannels::PaintingFinished.Raise(); }
+    } finisher;
+    Subscriptions subs;
+    subs.Add<&Finisher::On>(button.onClick, &finisher);
+
+    fixture.Press({360, 640});
+    fixture.Release({360, 640});
+    fixture.StepFrames(1);
+    ASSERT_EQ(watch.Count("RevealingController.RevealingStarted"), 1) << "the tap finished painting";
+    EXPECT_FALSE(controller->revealed()) << "and did not flip the canvases";
+    fixture.StepFrames(5);
+    EXPECT_FALSE(controller->revealed());
+    PressFrame();
+    EXPECT_TRUE(controller->revealed()) << "the next press flips";
+    subs.Clear();
+    fixture.engine().RemoveSystem(&events);
+}
+
 TEST_F(RevealTest, ALongFrameLandsExactlyOnThePose) {
     fixture.SetDeltaTime(0.25f);  // × rotate speed 5 ≥ 1; × movement speed 1 below 1
     config.movementSpeed = 4;     // 0.25 × 4 = 1

@@ -11,7 +11,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "game/contest/DisplayController.h"
 #include "game/painting/PaintingCanvasSpawnerView.h"
 #include "game/painting/PaintingController.h"
@@ -121,6 +123,34 @@ TEST_F(CanvasTest, TheFinishButtonShowsOnTheTickTheSixthSecondOfPaintingIsReache
     StagesController::StageStarted.Raise(1);
     EXPECT_EQ(finishImage->color.a, 0.0f);
     EXPECT_FALSE(finishButton->interactable);
+}
+
+TEST_F(CanvasTest, AButtonWithAUiGroupFadesAsAWholeAndKeepsItsOwnColour) {
+    // A coral button with a white caption: hidden, neither shows nor takes
+    // taps; shown, the coral is still coral.
+    const Color coral{0.98f, 0.45f, 0.33f, 1};
+    GameObject& o = fixture.scene().CreateObject("GroupedFinishButton");
+    auto& button = o.AddComponent<Button>();
+    auto& image = o.AddComponent<Image>();
+    image.color = coral;
+    auto& group = o.AddComponent<CanvasGroup>();
+    auto& caption = o.CreateChild("Label").AddComponent<TextLabel>();
+    caption.color = Color::White();
+    o.AddComponent<PaintingFinishButtonView>();
+
+    StagesController::StageStarted.Raise(0);
+    EXPECT_EQ(group.alpha, 0.0f) << "the caption is hidden with the image";
+    EXPECT_FALSE(group.blocksRaycasts) << "taps go through the hidden button";
+    EXPECT_FALSE(button.interactable);
+    PaintingController::IsPaintingChanged.Raise(true);
+    fixture.StepSeconds(9);
+    EXPECT_GT(group.alpha, 0.99f);
+    EXPECT_TRUE(group.blocksRaycasts && button.interactable);
+    EXPECT_EQ(image.color, coral) << "the fade never touches the authored colour";
+    EXPECT_EQ(caption.color, Color::White());
+    StagesController::StageStarted.Raise(1);
+    EXPECT_EQ(group.alpha, 0.0f);
+    EXPECT_EQ(image.color, coral);
 }
 
 TEST(SnapshotPathTest, DateAndTimeHaveNoSeparatorAndUnsafeIdsAreRefused) {

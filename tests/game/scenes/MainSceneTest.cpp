@@ -12,6 +12,7 @@
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/JsonText.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,7 @@
 #include "game/scenes/GameBoot.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SceneLayout.h"
+#include "game/scenes/art/StudioModels.h"
 #include "game/stages/ContinueButtonChannels.h"
 #include "game/stages/SkipStageButtonChannels.h"
 #include "game/stages/StageFinishedConfettiControllerChannels.h"
@@ -194,7 +196,7 @@ TEST_F(MainSceneTest, PosesComeFromTheLayoutAloneAndButtonsFollowTheirSize) {
     ASSERT_TRUE(Build(layout));
     EXPECT_EQ(Object("Studio/Palette").transform().localPosition(), Vec3::Zero())
         << "an object the layout leaves out keeps the identity pose";
-    EXPECT_EQ(Object("Studio/PaintTubes").transform().localPosition(), (Vec3{0, 0.62f, -0.22f}));
+    EXPECT_EQ(Object("Studio/PaintTubes").transform().localPosition(), (Vec3{0.22f, 0.5f, -0.65f}));
 
     GameObject& start = Object("UI/MainMenuWindow/StartGameButton");
     EXPECT_EQ(start.GetComponent<RectTransform>()->sizeDelta, (Vec2{300, 100}));
@@ -293,6 +295,26 @@ TEST_F(MainSceneTest, TheContestObjectsHaveTheirStableNamesAndOneOfEachAfterMany
         EXPECT_EQ(spawner.transform().GetChild(seat)->childCount(), 1) << "seat " << seat;
     EXPECT_EQ(fixture.log().Count(LogLevel::Warning) + fixture.log().Count(LogLevel::Error), 0)
         << (fixture.log().entries.empty() ? "" : fixture.log().entries[0].message);
+}
+
+TEST_F(MainSceneTest, TheItemIsHiddenBehindTheCurtainUntilItsStageStartsAndThenShows) {
+    ASSERT_TRUE(Build());
+    fixture.GoLive();
+    fixture.StepFrames(2);
+    GameObject& stand = Object("Studio/DisplayStand");
+    ASSERT_EQ(stand.transform().childCount(), 1);
+    GameObject& item = stand.transform().GetChild(0)->gameObject();
+    EXPECT_FALSE(item.activeInHierarchy()) << "hidden in the menu";
+    StartGameButtonChannels::RequestGameStart.Raise();
+    fixture.StepFrames(1);
+    EXPECT_TRUE(item.activeInHierarchy()) << "shown when the stage starts";
+    // Standing on the stand's top, not sunk into it.
+    std::vector<Renderer*> parts;
+    item.GetComponentsInChildren<Renderer>(parts);
+    ASSERT_FALSE(parts.empty());
+    const Renderer& model = *parts[0];
+    const float base = model.transform().localToWorldMatrix().MultiplyPoint(model.mesh->boundsMin).y;
+    EXPECT_NEAR(base, stand.transform().position().y + kStandTopHeight, 0.01f);
 }
 
 }  // namespace

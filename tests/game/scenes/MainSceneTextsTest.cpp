@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/contest/RevealingHintLabel.h"
 #include "game/localisation/Translatable3DLabel.h"
 #include "game/localisation/TranslatableUILabel.h"
 #include "game/localisation/TranslationConfig.h"
@@ -73,6 +74,10 @@ protected:
             if (auto* l = o->GetComponent<TranslatableUILabel>()) t.uses.push_back({l->translationCode, "", ""});
             if (auto* l = o->GetComponent<Translatable3DLabel>()) t.uses.push_back({l->translationCode, "", ""});
             if (o->GetComponent<TranslationCurrentLanguageLabel>()) t.uses.push_back({kLanguageNameKey, "", ""});
+            if (auto* l = o->GetComponent<RevealingHintLabel>()) {
+                t.uses.push_back({l->revealCode, "", ""});
+                t.uses.push_back({l->continueCode, "", ""});
+            }
             if (auto* l = o->GetComponent<StageResultLabel>()) {
                 t.uses.push_back({l->successTranslationCode, "", ""});
                 t.uses.push_back({l->failureTranslationCode, "", ""});

@@ -1,5 +1,5 @@
 // The stage buttons: start and skip raise their requests; continue is dead
-// for one second each time its window opens.
+// for one second each time its window opens, start for a moment.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,29 @@ TEST_F(StageButtonsTest, ContinueIsDeadForASecondAfterEveryOpening) {
     finishedWindow->Open();
     continueButton->Invoke();
     EXPECT_EQ(watch.Count("ContinueButton.RequestNextStage"), 1);
+}
+
+TEST_F(StageButtonsTest, StartInsideTheMenuIsDeadForAMomentAfterEveryOpening) {
+    GameObject& window = fixture.scene().CreateObject("MainMenuWindow");
+    window.AddComponent<CanvasGroup>();
+    auto& menu = window.AddComponent<Window>();
+    GameObject& start = window.CreateChild("StartGameButton");
+    auto& button = start.AddComponent<Button>();
+    start.AddComponent<StartGameButton>();
+    // The menu opens in the same raise as the continue click that asked for
+    // it: the second tap of a double tap finds the start button dead.
+    menu.Open();
+    button.Invoke();
+    fixture.StepSeconds(StartGameButton::kGuardTime - 0.05f);
+    button.Invoke();
+    EXPECT_EQ(watch.Count("StartGameButton.RequestGameStart"), 0);
+    fixture.StepSeconds(0.1f);
+    button.Invoke();
+    EXPECT_EQ(watch.Count("StartGameButton.RequestGameStart"), 1) << "once the menu has been open a moment";
+    menu.Close();
+    menu.Open();
+    button.Invoke();
+    EXPECT_EQ(watch.Count("StartGameButton.RequestGameStart"), 1) << "reopening re-arms the guard";
 }
 
 TEST_F(StageButtonsTest, ContinueIsDeadForTheScenesFirstSecond) {

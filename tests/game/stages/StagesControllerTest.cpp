@@ -176,6 +176,25 @@ TEST_F(StagesControllerTest, AnyConsentFormSetsTheNonPersonalisedConsent) {
     PublisherSdk::Reset();
 }
 
+TEST_F(StagesControllerTest, AConsentFormReportedBeforeTheControllerListensIsAnsweredWhenItAttaches) {
+    // The report arrives while the loading scene is still up.
+    PublisherSdk::Reset();
+    PublisherSdkSettings sdk;
+    sdk.consentForm = ConsentFormType::Gdpr;
+    sdk.consentReportedAfter = 0.0;
+    PublisherSdk::Configure(sdk);
+    PublisherSdk::Setup();
+    PublisherSdk::Update();
+    ASSERT_EQ(PublisherSdk::reportedConsentForm(), ConsentFormType::Gdpr);
+    EXPECT_TRUE(PublisherSdk::customConsentHistory().empty());
+    Start(1);
+    EXPECT_EQ(PublisherSdk::customConsentHistory(), std::vector<ConsentType>{ConsentType::NonPersonalized});
+    PublisherSdk::Update();  // reported once: no second answer
+    EXPECT_EQ(PublisherSdk::customConsentHistory().size(), 1u);
+    PublisherSdk::Reset();
+    EXPECT_EQ(PublisherSdk::reportedConsentForm(), std::nullopt);
+}
+
 TEST_F(StagesControllerTest, DetachRemovesEverySubscription) {
     Start(1);
     Destroy(&controller->gameObject());

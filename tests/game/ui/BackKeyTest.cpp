@@ -108,6 +108,20 @@ TEST_F(BackKeyTest, AnOpenBlockingPopUpIsClosedByItsButtonAndTheQuitWindowStaysS
     EXPECT_TRUE(quit->IsOpened());
 }
 
+TEST_F(BackKeyTest, ABlockingPopUpThatIsGoneBlocksNothing) {
+    // A feature gate removes a pop-up the quit window lists (the developer
+    // tools' inspector in a player's build).
+    GameObject& inspector = fixture.scene().CreateObject("InspectorWindow");
+    inspector.AddComponent<CanvasGroup>();
+    auto& window = inspector.AddComponent<Window>();
+    quitWindowLogic->blockingPopUps.push_back(&window);
+    window.Open();
+    Destroy(&inspector);
+    fixture.StepFrames(1);
+    Press({KeyCode::Escape});
+    EXPECT_TRUE(quit->IsOpened()) << "the back key still opens the quit window";
+}
+
 TEST_F(BackKeyTest, AKeyButtonIgnoresItsKeyWhenNotInteractableOrItsWindowIsClosed) {
     quitWindowLogic->blockingPopUps.clear();  // let the quit window toggle freely
     settings->Open();

@@ -110,13 +110,23 @@ TEST_F(ScreenFlowTest, AStageWalksThroughItsScreensInOrder) {
     }
 }
 
-TEST_F(ScreenFlowTest, WonAndLostStagesOpenTheSameScreenAndASkipLeavesOthersOpen) {
+TEST_F(ScreenFlowTest, WonAndLostStagesOpenTheSameScreenAndASkipClosesThePaintingScreen) {
     StartGameButton::RequestGameStart.Raise();
     StagesController::StageFinished.Raise(3, true);  // a skip while painting
-    EXPECT_EQ(OpenScreens(), "GameplayWindow StageFinishedWindow");
+    EXPECT_EQ(OpenScreens(), "StageFinishedWindow") << "the skip button is not left live under the next menu";
     ContinueButton::RequestNextStage.Raise();
-    StagesController::StageFinished.Raise(3, false);
+    StagesController::RequestStageSpawn.Raise(4, nullptr);
+    EXPECT_EQ(OpenScreens(), "MainMenuWindow");
+    StagesController::StageFinished.Raise(4, false);
     EXPECT_TRUE(finished->IsOpened());
+    // A stage that ends the usual way finds the painting screen closed and leaves it alone.
+    testing::ChannelWatcher gameplayClosed;
+    gameplayClosed.Watch(gameplay->Closed);
+    ContinueButton::RequestNextStage.Raise();
+    StartGameButton::RequestGameStart.Raise();
+    PaintingController::PaintingFinished.Raise();
+    StagesController::StageFinished.Raise(4, true);
+    EXPECT_EQ(gameplayClosed.events.size(), 1u) << "closed once, by the finish";
 }
 
 TEST_F(ScreenFlowTest, SettingsAnnounceInputBlockOnEveryOpenAndClose) {

@@ -44,5 +44,18 @@ TEST(SettingsIconsTest, EachPictureIsDrawnOnDemandAndReadsOnOrOffAtAGlance) {
     }
 }
 
+// The settings button's gear: white teeth round a see-through hole, so the
+// button's own colour shows in the middle and round it.
+TEST(SettingsIconsTest, TheGearIsWhiteWithAHoleInTheMiddle) {
+    const auto gear = BuildGearIcon();
+    EXPECT_EQ(gear->name(), "IconGear");
+    EXPECT_FALSE(gear->hasPixels());
+    const int n = kSettingsIconSize;
+    EXPECT_EQ(gear->GetPixel(n / 2, n / 2).a, 0) << "the hole";
+    EXPECT_EQ(gear->GetPixel(0, 0).a, 0) << "round it";
+    EXPECT_TRUE(Near(gear->GetPixel(n / 2, n / 2 + n / 5), {255, 255, 255, 255}, 2)) << "the ring";
+    EXPECT_TRUE(Near(gear->GetPixel(n / 2 + n * 31 / 100, n / 2), {255, 255, 255, 255}, 2)) << "a tooth";
+}
+
 }  // namespace
 }  // namespace pd

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Quat.h"
 #include "game/scenes/art/StudioModels.h"
 #include "tests/game/scenes/art/ArtMeshChecks.h"
 
@@ -17,8 +18,10 @@ TEST(StudioModels, EveryPropIsWellFormedAndOfItsStatedSize) {
     const EaselModel easel = BuildEaselModel();
     const PaletteModel palette = BuildPaletteModel();
     const BrushModel brush = BuildBrushModel();
-    const float l = brush.tipSegmentLength;
+    const float t = brush.tipLength;
     const float flat = 0.32f * std::cos(22.5f * 3.1415927f / 180.0f);  // the stand's octagon, side to side
+    const Vec3 plinth = kPlinthSize * 0.5f, stage = kStageSize;
+    const float w = kCurtainHalfWidth, floorX = kFloorSize.x * 0.5f, floorZ = kFloorSize.y * 0.5f;
     const struct {
         const char* name;
         Mesh mesh;
@@ -26,24 +29,42 @@ TEST(StudioModels, EveryPropIsWellFormedAndOfItsStatedSize) {
         float tol;
     } cases[] = {
         {"stand", BuildStandModel(), {-flat, 0, -flat}, {flat, kStandTopHeight, flat}, 1e-3f},
-        {"plinth", BuildPlinthModel(), {-0.4f, -0.475f, -0.4f}, {0.4f, 0.475f, 0.4f}, 1e-4f},
-        {"curtain left", curtain.left, {0, 0, -0.035f}, {0.6f, 1.0f, 0.047f}, 1e-3f},
-        {"curtain right", curtain.right, {-0.6f, 0, -0.035f}, {0, 1.0f, 0.047f}, 1e-3f},
-        {"valance", curtain.valance, {-0.71f, 0, -0.055f}, {0.71f, 0.16f, 0.0f}, 0.01f},
-        {"easel", easel.frame, {-0.36f, 0, -0.1f}, {0.36f, 1.33f, 0.52f}, 0.02f},
+        {"plinth", BuildPlinthModel(), plinth * -1.0f, plinth, 1e-4f},
+        {"stage",
+         BuildStagePlatformModel(),
+         {-stage.x * 0.5f - 0.02f, 0, -stage.z * 0.5f - 0.03f},
+         {stage.x * 0.5f + 0.02f, stage.y, stage.z * 0.5f - 0.004f},
+         2e-3f},
+        {"booth",
+         BuildBoothModel(),
+         {-kBoothOpening * 0.5f - 0.19f, 0, -0.02f},
+         {kBoothOpening * 0.5f + 0.19f, kBoothHeight + 0.22f, 0.775f},
+         0.02f},
+        {"curtain left", curtain.left, {0, 0, -0.036f}, {w, kCurtainHeight, 0.048f}, 1e-3f},
+        {"curtain right", curtain.right, {-w, 0, -0.036f}, {0, kCurtainHeight, 0.048f}, 1e-3f},
+        {"valance", curtain.valance, {-w - 0.11f, 0, -0.055f}, {w + 0.11f, 0.16f, 0.0f}, 0.01f},
+        {"easel", easel.frame, {-0.4f, 0, -0.1f}, {0.4f, 1.41f, 0.57f}, 0.02f},
         {"canvas", easel.canvas, {-0.275f, -0.275f, 0}, {0.275f, 0.275f, 0}, 1e-4f},
-        {"canvas board", easel.canvasBoard, {-0.285f, -0.285f, 0.002f}, {0.285f, 0.285f, 0.029f}, 1e-3f},
+        {"canvas board", easel.canvasBoard, {-0.285f, -0.285f, 0.002f}, {0.285f, 0.285f, 0.031f}, 1e-3f},
         {"palette", palette.board, {-0.27f, 0, -0.17f}, {0.27f, 0.015f, 0.19f}, 0.01f},  // notched in front
+        {"side table", BuildSideTableModel(), {-0.3f, 0, -0.3f}, {0.3f, kSideTableHeight, 0.3f}, 0.01f},
         {"tube", BuildPaintTubeModel(), {-0.04f, 0, -0.0365f}, {0.04f, 0.2f, 0.0365f}, 0.002f},
         {"blob", BuildPaintBlobModel(), {-0.06f, 0, -0.06f}, {0.06f, 0.07f, 0.06f}, 1e-3f},
-        {"brush handle", brush.handle, {-0.0145f, 0.04f, -0.0145f}, {0.0145f, 0.42f, 0.0145f}, 1e-3f},
-        {"brush ferrule", brush.ferrule, {-0.014f, 0, -0.014f}, {0.014f, 0.05f, 0.014f}, 1e-3f},
-        {"brush tip 0", brush.tipSegments[0], {-0.0125f, -l, -0.0125f}, {0.0125f, 0, 0.0125f}, 1e-3f},
-        {"brush tip 1", brush.tipSegments[1], {-0.0115f, -l, -0.0115f}, {0.0115f, 0, 0.0115f}, 1e-3f},
-        {"brush tip 2", brush.tipSegments[2], {-0.0085f, -1.25f * l, -0.0085f}, {0.0085f, 0, 0.0085f}, 1e-3f},
-        {"floor", BuildFloorModel(), {-3, -0.05f, -3}, {3, 0, 3}, 1e-3f},
-        {"back wall", BuildBackWallModel(), {-3, 0, -0.04f}, {3, 3, 0.1f}, 1e-3f},
-        {"judges' table", BuildJudgesTableModel(), {-0.95f, 0, -0.3f}, {0.95f, 0.75f, 0.3f}, 1e-3f},
+        {"brush handle", brush.handle, {-0.0148f, t + 0.04f, -0.0148f}, {0.0148f, t + 0.27f, 0.0148f}, 1e-3f},
+        {"brush ferrule", brush.ferrule, {-0.014f, t, -0.014f}, {0.014f, t + 0.05f, 0.014f}, 1e-3f},
+        {"floor", BuildFloorModel(), {-floorX, -0.05f, -floorZ}, {floorX, 0.006f, floorZ}, 1e-3f},
+        {"back wall",
+         BuildBackWallModel(),
+         {-kBackWallSize.x * 0.5f, 0, -0.064f},
+         {kBackWallSize.x * 0.5f, kBackWallSize.y, 0.1f},
+         1e-3f},
+        {"judges' table", BuildJudgesTableModel(), {-0.9f, 0, -0.3f}, {0.9f, 0.75f, 0.3f}, 1e-3f},
+        {"winner's podium",
+         BuildWinnerPodiumModel(),
+         {-kPodiumSize.x * 0.5f - 0.01f, 0, -kPodiumSize.z * 0.5f - 0.018f},
+         {kPodiumSize.x * 0.5f + 0.01f, kPodiumSize.y, kPodiumSize.z * 0.5f + 0.01f},
+         2e-3f},
+        {"painting display", BuildPaintingDisplayModel(), {-0.625f, 0, -0.022f}, {0.625f, 2.475f, 0.08f}, 2e-3f},
     };
     for (const auto& c : cases) {
         ExpectWellFormed(c.mesh, c.name);
@@ -120,19 +141,24 @@ TEST(StudioModels, TheBlobBulgesWiderAndLowerThroughItsOnlyBlendShape) {
     EXPECT_NEAR(bulged.boundsMin.y, 0.0f, 1e-5f);  // still standing on the palette
 }
 
-TEST(StudioModels, TheBrushTipSegmentsHangFromTheirPivots) {
+TEST(StudioModels, TheBrushHangsFromItsPointAndItsBristlesRunAlongTheAxisABendNeverTurnsAbout) {
     const BrushModel brush = BuildBrushModel();
-    EXPECT_GT(brush.tipSegmentLength, 0.0f);
+    const float l = brush.tipSegmentLength;
+    ASSERT_GT(l, 0.0f);
     for (std::size_t i = 0; i < brush.tipSegments.size(); ++i) {
         const Mesh& seg = brush.tipSegments[i];
         ExpectWellFormed(seg, "tip " + std::to_string(i));
-        // Each segment's top ring sits at its pivot, so the chain closes up
-        // when each hangs at (0, −length) of the one above.
-        EXPECT_NEAR(seg.boundsMax.y, 0.0f, 1e-6f) << i;
-        for (const Color& c : seg.colors) EXPECT_EQ(c, Color::White()) << i;
+        // From its pivot along +x, so a chain closes up with each segment
+        // at (length, 0, 0) of the one before.
+        EXPECT_NEAR(seg.boundsMin.x, 0.0f, 1e-5f) << i;
+        EXPECT_NEAR(seg.boundsMax.x, i < 2 ? l : 1.25f * l, 1e-4f) << i;
+        EXPECT_NEAR(seg.boundsMin.y, -seg.boundsMax.y, 1e-5f) << i << ": round about the x axis";
     }
-    for (std::size_t i = 0; i + 1 < brush.tipSegments.size(); ++i)  // the tip tapers
-        EXPECT_GT(brush.tipSegments[i].boundsMax.x, brush.tipSegments[i + 1].boundsMax.x);
+    for (const Color& c : brush.tipSegments[2].colors) EXPECT_EQ(c, Color::White()) << "the point takes the paint";
+    // The chain laid out on its mount ends at the model's origin, the point.
+    EXPECT_NEAR(brush.tipLength, 3.25f * l, 1e-5f);
+    const Vec3 pointFromMount = Quat::Euler(brush.tipMountEuler) * Vec3{brush.tipLength, 0, 0};
+    EXPECT_NEAR((Vec3{0, brush.tipLength, 0} + pointFromMount).Length(), 0.0f, 1e-5f);
 }
 
 }  // namespace
