@@ -77,7 +77,8 @@ std::string CheckWritable(const std::string& path) {
     if (parent.empty()) parent = ".";
     if (!fs::is_directory(parent, ec))
         return "cannot write " + QuotedText(path) + ": folder " + QuotedText(parent.string()) + " does not exist";
-    if (::access(parent.c_str(), W_OK | X_OK) != 0) return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
+    if (::access(parent.c_str(), W_OK | X_OK) != 0)
+        return "cannot write " + QuotedText(path) + ": " + std::strerror(errno);
     return {};
 }
 
@@ -166,7 +167,8 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             auto v = ParseStrictDouble(value);
             if (!v) return "needs a number of seconds, got " + QuotedText(value);
             if (*v < 0) return "must not be negative, got " + QuotedText(value);
-            if (*v > RunLimits::kMaxSeconds) return "must be at most 86400 (one simulated day), got " + QuotedText(value);
+            if (*v > RunLimits::kMaxSeconds)
+                return "must be at most 86400 (one simulated day), got " + QuotedText(value);
             o.seconds = *v;
             return {};
         }
@@ -311,8 +313,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (o.autoplayStages && !o.scriptPath.empty())
         return UsageError("--autoplay: cannot be combined with --script (both drive the input)");
     if (!o.recordPath.empty() && (o.headless || !o.scriptPath.empty() || o.autoplayStages))
-        return UsageError("--record: records the live input of a window; it cannot be combined with "
-                          "--headless, --script or --autoplay");
+        return UsageError(
+            "--record: records the live input of a window; it cannot be combined with "
+            "--headless, --script or --autoplay");
     if (o.contentDir.empty()) o.contentDir = DefaultContentDir();
     return result;
 }

@@ -8,21 +8,17 @@
 #include <memory>
 #include <random>
 
+#include "apps/paintduel/GameSession.h"
 #include "apps/paintduel/InputScript.h"
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
-#include "engine/app/Random.h"
-#include "engine/app/SceneManager.h"
-#include "engine/app/Screen.h"
 #include "engine/core/ChannelTrace.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/text/PrintableText.h"
-#include "engine/ui/EventSystem.h"
 #include "game/devtools/AutoplayPlayer.h"
 #include "game/scenes/GameBoot.h"
 
@@ -63,12 +59,9 @@ private:
     }, _oldTerm{};
 };
 
-/// Undoes the global hooks of a run, also when it ends by an exception.
+/// Undoes the trace hook of a run, also when it ends by an exception.
 struct GlobalsGuard {
-    ~GlobalsGuard() {
-        ChannelTrace::Uninstall();
-        PlayerPrefs::Use(nullptr);
-    }
+    ~GlobalsGuard() { ChannelTrace::Uninstall(); }
 };
 
 }  // namespace
@@ -112,19 +105,12 @@ int HeadlessRunner::Run() {
     std::optional<ScopedLogSink> fileScope;
     if (logFile) fileScope.emplace(*logFile);
 
-    // Declared before the engine so they outlive it: the engine's end
+    // Declared before the session so they outlive it: the session's end
     // unloads the scene, whose components may still write preferences.
     GlobalsGuard globals;
     StopSignals stopSignals;
     FilePreferencesStore prefs(_options.prefsPath.empty() ? FilePreferencesStore::DefaultPath(kAppFolderName)
                                                           : _options.prefsPath);
-    PlayerPrefs::Use(&prefs);
-    EventSystem eventSystem;
-    AudioSystem audioSystem;
-    Engine engine;
-    engine.AddSystem(&eventSystem);
-    engine.AddSystem(&audioSystem);
-
     uint64_t seed = 0;
     if (_options.seed) {
         seed = *_options.seed;
@@ -134,9 +120,8 @@ int HeadlessRunner::Run() {
         Log::Info("paintduel: random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");
     }
-    Random::Seed(seed);
     _seed = seed;
-    Screen::SetSize(_options.screenWidth, _options.screenHeight);
+    GameSession session(prefs, seed, _options.screenWidth, _options.screenHeight);
     if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
 
     // 3. The game and its first scene.
@@ -145,18 +130,14 @@ int HeadlessRunner::Run() {
     game.remoteConfigPath = _options.remoteConfigPath;
     game.analyticsPath = _options.analyticsPath;
     game.headless = _driver == nullptr;
-    if (BootGame(game) == 3) {
-        ShutdownGame();
-        return 3;
-    }
-    SceneManager::ApplyPendingLoad();
+    if (session.Start(game) == 3) return 3;
 
     std::unique_ptr<InputSource> autoplay;
     if (_options.autoplayStages) autoplay = MakeAutoplay(*_options.autoplayStages);
     if (player)
-        engine.SetInputSource(player.get());
+        session.engine().SetInputSource(player.get());
     else
-        engine.SetInputSource(autoplay.get());
+        session.engine().SetInputSource(autoplay.get());
 
     // 4. The frames.
     int code = RunFrames(player.get());
@@ -166,11 +147,10 @@ int HeadlessRunner::Run() {
         if (_screenshot)
             _screenshot(_options.screenshotPath);
         else
-            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) + ": no renderer in this run; not written");
+            Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) +
+                         ": no renderer in this run; not written");
     }
-    engine.SetInputSource(nullptr);
-    SceneManager::UnloadActive();
-    ShutdownGame();
+    session.Stop();
     if (trace) trace->Flush();
     return code;
 }

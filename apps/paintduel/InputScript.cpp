@@ -20,18 +20,9 @@ struct NamedType {
 };
 // pref's three forms share one script name; CommandName picks "pref".
 constexpr NamedType kCommands[] = {
-    {"dt", Type::DeltaTime},
-    {"wait", Type::Wait},
-    {"frames", Type::Frames},
-    {"down", Type::Down},
-    {"move", Type::Move},
-    {"up", Type::Up},
-    {"tap", Type::Tap},
-    {"drag", Type::Drag},
-    {"key", Type::Key},
-    {"click", Type::Click},
-    {"pref", Type::PrefInt},
-    {"screenshot", Type::Screenshot},
+    {"dt", Type::DeltaTime}, {"wait", Type::Wait},   {"frames", Type::Frames}, {"down", Type::Down},
+    {"move", Type::Move},    {"up", Type::Up},       {"tap", Type::Tap},       {"drag", Type::Drag},
+    {"key", Type::Key},      {"click", Type::Click}, {"pref", Type::PrefInt},  {"screenshot", Type::Screenshot},
     {"quit", Type::Quit},
 };
 
@@ -186,7 +177,8 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
                 if (given != 3)
                     return "pref " + kind + " needs a key and a value, got " + std::to_string(given - 1) + " arguments";
             } else {
-                return "pref needs int, string or delete, got " + (given >= 1 ? QuotedText(kind) : std::string("nothing"));
+                return "pref needs int, string or delete, got " +
+                       (given >= 1 ? QuotedText(kind) : std::string("nothing"));
             }
             if (args[2].empty()) return "pref: the key is empty";
             c.name = args[2];

@@ -57,11 +57,11 @@ struct ScriptCommand {
     };
 
     Type type = Type::Frames;
-    int line = 0;                 ///< 1-based line of the command in its file
-    Vec2 from{};                  ///< down, move, tap: the position; drag: the start
-    Vec2 to{};                    ///< drag: the end
-    double seconds = 0;           ///< wait, drag: the duration in seconds (0 … RunLimits::kMaxSeconds); dt: the delta time
-    long frames = 0;              ///< frames: the number of frames (0 … RunLimits::kMaxFrames)
+    int line = 0;        ///< 1-based line of the command in its file
+    Vec2 from{};         ///< down, move, tap: the position; drag: the start
+    Vec2 to{};           ///< drag: the end
+    double seconds = 0;  ///< wait, drag: the duration in seconds (0 … RunLimits::kMaxSeconds); dt: the delta time
+    long frames = 0;     ///< frames: the number of frames (0 … RunLimits::kMaxFrames)
     KeyCode key = KeyCode::None;  ///< key
     std::string name;             ///< click: the object name; pref: the key; screenshot: the file
     std::string text;             ///< pref string: the value

@@ -55,7 +55,8 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
             if (_screenshot)
                 _screenshot(c.name);
             else
-                Log::Warning(where + ": screenshot " + PrintableText(c.name) + ": no renderer in this run; not written");
+                Log::Warning(where + ": screenshot " + PrintableText(c.name) +
+                             ": no renderer in this run; not written");
             return false;
         case Type::Quit:
             _quit = true;

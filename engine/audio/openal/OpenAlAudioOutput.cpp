@@ -65,6 +65,16 @@ void OpenAlAudioOutput::MakeCurrent() const {
     if (alcGetCurrentContext() != _device->context) alcMakeContextCurrent(_device->context);
 }
 
+bool OpenAlAudioOutput::SetPaused(bool paused) {
+    using DeviceCall = void (*)(ALCdevice*);
+    if (alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device") != ALC_TRUE) return false;
+    const auto call = reinterpret_cast<DeviceCall>(
+        alcGetProcAddress(_device->device, paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (!call) return false;
+    call(_device->device);
+    return true;
+}
+
 void OpenAlAudioOutput::Prepare(std::shared_ptr<const AudioClip> clip) { _renderQueue.Request(std::move(clip)); }
 
 int OpenAlAudioOutput::waitingVoiceCount() const {
@@ -88,8 +98,9 @@ void OpenAlAudioOutput::Start(Voice& voice) {
 
     const AudioClip& clip = *voice.clip;
     if (clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0)
-        return GoSilent(voice, *state, std::to_string(clip.channels) + " channels at " +
-                                           std::to_string(clip.sampleRate) + " Hz cannot be played (mono or stereo only)");
+        return GoSilent(voice, *state,
+                        std::to_string(clip.channels) + " channels at " + std::to_string(clip.sampleRate) +
+                            " Hz cannot be played (mono or stereo only)");
     if (!clip.isRendered() && clip.length() > kInlineRenderSeconds) {
         state->waiting = true;
         _renderQueue.Request(voice.clip);

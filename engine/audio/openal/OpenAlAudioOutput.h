@@ -65,6 +65,11 @@ public:
     /// Voices waiting for their clip to finish rendering.
     int waitingVoiceCount() const;
 
+    /// Holds (true) or resumes the device's whole output where the device
+    /// can (ALC_SOFT_pause_device: OpenAL Soft and the browser's emulation);
+    /// playing sources keep their place. False when the device cannot.
+    bool SetPaused(bool paused);
+
     void Start(Voice& voice) override;
     void Stop(Voice& voice) override;
     void Changed(Voice& voice) override;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -81,10 +83,21 @@ public:
         return true;
     }
 
+    /// The shortest text that reads back as `d` ("500", "0.95", "1e+20").
+    /// Made with snprintf: the web build's standard library has no
+    /// to_chars for floating point.
     static std::string Text(double d) {
-        char buf[32];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d);
-        return ec == std::errc() ? std::string(buf, p) : std::string("?");
+        char buf[40];
+        if (!std::isfinite(d)) return "?";
+        if (d == std::floor(d) && std::fabs(d) < 1e15) {
+            std::snprintf(buf, sizeof buf, "%.0f", d);
+            return buf;
+        }
+        for (int precision = 1; precision <= 17; ++precision) {
+            std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+            if (std::strtod(buf, nullptr) == d) break;
+        }
+        return buf;
     }
 
 private:
@@ -177,8 +190,8 @@ void ReadInstrument(const Json& j, const std::string& path, SynthInstrument& ins
     const Json* layers = f.Get("layers");
     if (!layers) return f.Error("layers", "missing (an instrument needs at least one layer)");
     if (!layers->is_array()) return f.Error("layers", "expected a list, got " + JsonTypeName(*layers));
-    if (layers->empty() || layers->size() > 8) return f.Error("layers", "needs 1 to 8 layers, has " +
-                                                                            std::to_string(layers->size()));
+    if (layers->empty() || layers->size() > 8)
+        return f.Error("layers", "needs 1 to 8 layers, has " + std::to_string(layers->size()));
     inst.layers.resize(layers->size());
     for (size_t i = 0; i < layers->size(); ++i)
         ReadLayer((*layers)[i], f.PathOf("layers") + "[" + std::to_string(i) + "]", inst.layers[i], file, errors);
@@ -270,7 +283,8 @@ void ReadTrack(const Json& j, const std::string& path, SynthSong& song, const st
             track.instrument = it->second;
     }
     if (!sequence) return f.Error("sequence", "missing (a list of pattern names)");
-    if (!sequence->is_array()) return f.Error("sequence", "expected a list of pattern names, got " + JsonTypeName(*sequence));
+    if (!sequence->is_array())
+        return f.Error("sequence", "expected a list of pattern names, got " + JsonTypeName(*sequence));
     if (sequence->empty()) return f.Error("sequence", "is empty (a list of pattern names)");
     double at = start;
     for (size_t i = 0; i < sequence->size(); ++i) {
@@ -301,8 +315,8 @@ void ReadTrack(const Json& j, const std::string& path, SynthSong& song, const st
             at += p->second.beats;
         }
         if (!inRange)
-            errors.push_back({file, entryPath, "\"" + e.get<std::string>() +
-                                                   "\" puts notes outside the MIDI range 0 … 127 (C-1 … G9)"});
+            errors.push_back({file, entryPath,
+                              "\"" + e.get<std::string>() + "\" puts notes outside the MIDI range 0 … 127 (C-1 … G9)"});
     }
     track.beats = at;
     song.tracks.push_back(std::move(track));
@@ -375,13 +389,13 @@ std::optional<SynthSong> ParseSynthSong(std::string_view text, const std::string
                 if (ReadPattern(*it, "patterns." + it.key(), p, file, errors)) patterns[it.key()] = std::move(p);
             }
         } else {
-            f.Error("patterns", pat ? "expected an object of named patterns, got " + JsonTypeName(*pat)
-                                    : std::string("missing"));
+            f.Error("patterns",
+                    pat ? "expected an object of named patterns, got " + JsonTypeName(*pat) : std::string("missing"));
         }
 
         const Json* tracks = f.Get("tracks");
         if (!tracks || !tracks->is_array() || tracks->empty()) {
-            f.Error("tracks", !tracks             ? std::string("missing (a clip without tracks is silent)")
+            f.Error("tracks", !tracks              ? std::string("missing (a clip without tracks is silent)")
                               : tracks->is_array() ? std::string("is empty (a clip without tracks is silent)")
                                                    : "expected a list of tracks, got " + JsonTypeName(*tracks));
         } else if (errors.size() == before) {

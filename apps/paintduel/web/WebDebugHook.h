@@ -1,0 +1,39 @@
+#pragma once
+// A small read-only window into the running game for the browser tests and
+// for a developer at the browser console, installed as window.paintduel:
+//
+//   paintduel.state()      {"frame": 812, "time": 13.5, "openWindows": ["GameplayWindow"],
+//                           "canvas": {"width": 1170, "height": 2532, "cssWidth": 390,
+//                           "cssHeight": 844}, "audio": "running", "hidden": false,
+//                           "firstFrameMs": 640.2, "firstMenuFrameMs": 655.1, "ended": false}
+//   paintduel.find("StartGameButton")
+//                          {"x": 195, "y": 700} in CSS pixels from the canvas's
+//                          top-left corner: where a tap hits the first visible
+//                          UI element or 3D object of that name, as the input
+//                          script's click command finds it; {"error": "..."}
+//                          when none is visible.
+//
+// The times are milliseconds since the page's navigation started
+// (performance.now()): the first frame drawn, and the first drawn while
+// the main menu is open. Nothing here changes the game.
+
+namespace pd {
+
+class WebCanvas;
+
+class WebDebugHook {
+public:
+    struct Marks {
+        double firstFrameMs = -1, firstMenuFrameMs = -1;
+        bool ended = false;
+    };
+
+    /// Installs window.paintduel for `canvas` and `marks` (not owned; they
+    /// must live as long as the page).
+    static void Install(const WebCanvas& canvas, const Marks& marks);
+
+    /// A window of that object name is open in the active scene.
+    static bool IsWindowOpen(const char* name);
+};
+
+}  // namespace pd
