@@ -11,6 +11,7 @@ namespace {
 
 // Each call returns a new UTF-8 string (freed by the caller): JSON, either
 // {"error": message} or, for listing, {"entries": [[name, value], ...]}.
+// clang-format off
 EM_JS(char*, pd_local_storage_call, (int op, const char* nameUtf8, const char* valueUtf8), {
     var result;
     try {
@@ -21,7 +22,7 @@ EM_JS(char*, pd_local_storage_call, (int op, const char* nameUtf8, const char* v
             var entries = [];
             for (var i = 0; i < storage.length; i++) {
                 var key = storage.key(i);
-                if (key != = null && key.lastIndexOf(name, 0) == 0) entries.push([ key, storage.getItem(key) ]);
+                if (key !== null && key.lastIndexOf(name, 0) == 0) entries.push([ key, storage.getItem(key) ]);
             }
             result = {entries : entries};
         } else if (op == 1) {
@@ -40,6 +41,7 @@ EM_JS(char*, pd_local_storage_call, (int op, const char* nameUtf8, const char* v
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
 enum Op { kList = 0, kSet = 1, kRemove = 2 };
 

@@ -8,6 +8,7 @@ namespace pd {
 
 namespace {
 
+// clang-format off
 EM_JS(void, pd_console_write, (int level, const char* text), {
     var line = UTF8ToString(text);
     if (level == 2)
@@ -17,6 +18,7 @@ EM_JS(void, pd_console_write, (int level, const char* text), {
     else
         console.log(line);
 });
+// clang-format on
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace {
 
 // The renderer behind WebGL as the browser names it, unmasked where it
 // offers WEBGL_debug_renderer_info ("ANGLE (Google, Vulkan … SwiftShader …)").
+// clang-format off
 EM_JS(char*, pd_webgl_renderer_name, (), {
     var name = "unknown";
     try {
@@ -27,6 +28,7 @@ EM_JS(char*, pd_webgl_renderer_name, (), {
     stringToUTF8(name, out, size);
     return out;
 });
+// clang-format on
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextLabel.h"
 #include "game/widgets/Window.h"
 
 namespace pd {
@@ -41,28 +42,34 @@ char* NewCString(const std::string& text) {
     return out;
 }
 
-// The page side: JSON strings from the two exported calls below.
+// The page side: each call passes a name (a new UTF-8 string) and takes
+// the JSON reply of one of the exported calls below.
+// clang-format off
 EM_JS(void, pd_debug_install, (), {
-    function take(pointer) {
-        var text = UTF8ToString(pointer);
-        _free(pointer);
+    function call(fn, name) {
+        var argument = 0;
+        if (name !== undefined) {
+            var size = lengthBytesUTF8(name) + 1;
+            argument = _malloc(size);
+            stringToUTF8(name, argument, size);
+        }
+        var reply = fn(argument);
+        if (argument) _free(argument);
+        var text = UTF8ToString(reply);
+        _free(reply);
         return JSON.parse(text);
     }
-    window.paintduel = {state : function(){return take(_pd_debug_state()); },
-        find : function(name) {
-    var size = lengthBytesUTF8(name) + 1;
-    var buffer = _malloc(size);
-    stringToUTF8(name, buffer, size);
-    var result = take(_pd_debug_find(buffer));
-    _free(buffer);
-    return result;
-        }
-};
+    window.paintduel = {
+        state: function() { return call(_pd_debug_state); },
+        find: function(name) { return call(_pd_debug_find, String(name)); },
+        text: function(name) { return call(_pd_debug_text, String(name)); }
+    };
 });
+// clang-format on
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE char* pd_debug_state() {
+extern "C" EMSCRIPTEN_KEEPALIVE char* pd_debug_state(const char*) {
     nlohmann::json state;
     state["frame"] = Time::frameCount();
     state["time"] = Time::time();
@@ -79,6 +86,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pd_debug_state() {
         state["firstFrameMs"] = g_marks->firstFrameMs;
         state["firstMenuFrameMs"] = g_marks->firstMenuFrameMs;
         state["ended"] = g_marks->ended;
+        state["tickMs"] = g_marks->tickMs;
+        state["drawMs"] = g_marks->drawMs;
+        state["drawCalls"] = g_marks->drawCalls;
     }
     return NewCString(state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
@@ -93,6 +103,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pd_debug_find(const char* name) {
     } else {
         result = {{"error", why.empty() ? std::string("not found") : why}};
     }
+    return NewCString(result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* pd_debug_text(const char* name) {
+    nlohmann::json result = nullptr;
+    const Scene* scene = SceneManager::activeScene();
+    const GameObject* object = scene ? scene->Find(name) : nullptr;
+    if (const TextLabel* label = object ? object->GetComponentInChildren<TextLabel>(false) : nullptr)
+        result = label->text;
     return NewCString(result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 

@@ -12,6 +12,9 @@
 //                          UI element or 3D object of that name, as the input
 //                          script's click command finds it; {"error": "..."}
 //                          when none is visible.
+//   paintduel.text("CurrentStageLabel")
+//                          the text of the first label on or below the first
+//                          active object of that name, or null.
 //
 // The times are milliseconds since the page's navigation started
 // (performance.now()): the first frame drawn, and the first drawn while
@@ -26,6 +29,10 @@ public:
     struct Marks {
         double firstFrameMs = -1, firstMenuFrameMs = -1;
         bool ended = false;
+        /// Milliseconds the last frame spent in the engine's frame and in drawing.
+        double tickMs = 0, drawMs = 0;
+        /// GL draw calls of the last frame.
+        int drawCalls = 0;
     };
 
     /// Installs window.paintduel for `canvas` and `marks` (not owned; they

@@ -17,15 +17,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 /// A new UTF-8 copy of a JS string, freed by the caller.
+// clang-format off
 EM_JS(char*, pd_page_language, (), {
     var tag = (navigator.languages && navigator.languages[0]) || navigator.language || "en-us";
-    tag = String(tag).toLowerCase().replace(/ _ / g, "-");
+    tag = String(tag).toLowerCase().split("_").join("-");
     var size = lengthBytesUTF8(tag) + 1;
     var out = _malloc(size);
     stringToUTF8(tag, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, pd_page_arm_back, (), {
     try {
         history.pushState({paintduel : 1}, "");
@@ -37,19 +40,23 @@ EM_JS(void, pd_page_arm_back, (), {
     } catch (e) {
     }
 });
+// clang-format on
 
 // The audio contexts of Emscripten's OpenAL, resumed while a gesture allows it.
+// clang-format off
 EM_JS(void, pd_page_resume_audio, (), {
-    if (typeof AL == = "undefined" || !AL.contexts || AL.paused) return;
+    if (typeof AL === "undefined" || !AL.contexts || AL.paused) return;
     for (var id in AL.contexts) {
         var ctx = AL.contexts[id] && AL.contexts[id].audioCtx;
-        if (ctx&& ctx.state == = "suspended") ctx.resume();
+        if (ctx && ctx.state === "suspended") ctx.resume();
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, pd_page_audio_state, (), {
     var state = "none";
-    if (typeof AL != = "undefined" && AL.contexts)
+    if (typeof AL !== "undefined" && AL.contexts)
         for (var id in AL.contexts)
             if (AL.contexts[id] && AL.contexts[id].audioCtx) state = AL.contexts[id].audioCtx.state;
     var size = lengthBytesUTF8(state) + 1;
@@ -57,7 +64,9 @@ EM_JS(char*, pd_page_audio_state, (), {
     stringToUTF8(state, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, pd_page_open, (const char* url), {
     var address = UTF8ToString(url);
     if (address.lastIndexOf("https://", 0) != 0) return;
@@ -66,11 +75,14 @@ EM_JS(void, pd_page_open, (const char* url), {
     } catch (e) {
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, pd_page_show_ended, (), {
     var note = document.getElementById("ended");
     if (note) note.hidden = false;
 });
+// clang-format on
 
 std::string TakeString(char* text) {
     std::string s = text ? text : "";

@@ -95,7 +95,11 @@ void WebRunner::Frame() {
     _live.Next();
     _session->engine().Frame(dt);
     if (Application::quitRequested()) return End();
+    const double ticked = emscripten_get_now();
     Draw();
+    _marks.tickMs = ticked - now;
+    _marks.drawMs = emscripten_get_now() - ticked;
+    _marks.drawCalls = _renderer->stats().drawCalls;
     if (_marks.firstFrameMs < 0) _marks.firstFrameMs = now;
     if (_marks.firstMenuFrameMs < 0 && WebDebugHook::IsWindowOpen("MainMenuWindow")) _marks.firstMenuFrameMs = now;
 }
