@@ -72,8 +72,8 @@ void BM_RenderClip(benchmark::State& state, const std::string& name) {
         seconds = clip->length();
     }
     state.counters["audio_seconds"] = seconds;
-    state.counters["realtime_x"] = benchmark::Counter(seconds * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+    state.counters["realtime_x"] =
+        benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_RenderClip, theme, std::string("theme"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderClip, stage_success, std::string("stage_success"))->Unit(benchmark::kMillisecond);

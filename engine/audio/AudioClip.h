@@ -100,7 +100,7 @@ public:
 private:
     struct Pending {
         std::mutex mutex;
-        JobFactory start;                  // released once the job exists
+        JobFactory start;                    // released once the job exists
         std::unique_ptr<ClipRenderJob> job;  // released once it has finished
         std::atomic<bool> done{false};
     };

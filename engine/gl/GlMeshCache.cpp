@@ -73,7 +73,8 @@ void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
         const Vec3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vec3::Up();
         const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
-        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {Unorm8(c.r), Unorm8(c.g), Unorm8(c.b), Unorm8(c.a)}};
+        v = {
+            {p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {Unorm8(c.r), Unorm8(c.g), Unorm8(c.b), Unorm8(c.a)}};
     }
     // Indices that point past the vertices would read outside the buffer:
     // such triangles are dropped.

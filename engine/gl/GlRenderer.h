@@ -25,9 +25,9 @@
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlOverlayBatch.h"
 #include "engine/gl/GlProgram.h"
+#include "engine/gl/GlScenePass.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlUiPass.h"
-#include "engine/gl/GlScenePass.h"
 #include "engine/gl/RenderStats.h"
 
 namespace pd {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/app/Screen.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/gl/GlShaders.h"
-#include "engine/app/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -174,9 +174,9 @@ bool GlScenePass::FitShadow(const Camera& camera, const Lighting& lighting, Mat4
         const Mesh& m = *s.mesh;
         if (m.boundsMin == m.boundsMax) continue;
         for (int i = 0; i < 8; ++i) {
-            const Vec3 corner = s.model.MultiplyPoint({(i & 1) ? m.boundsMax.x : m.boundsMin.x,
-                                                       (i & 2) ? m.boundsMax.y : m.boundsMin.y,
-                                                       (i & 4) ? m.boundsMax.z : m.boundsMin.z});
+            const Vec3 corner =
+                s.model.MultiplyPoint({(i & 1) ? m.boundsMax.x : m.boundsMin.x, (i & 2) ? m.boundsMax.y : m.boundsMin.y,
+                                       (i & 4) ? m.boundsMax.z : m.boundsMin.z});
             world.Add(corner);
             if (!s.backdrop) casters.Add(corner);
         }
@@ -188,8 +188,8 @@ bool GlScenePass::FitShadow(const Camera& camera, const Lighting& lighting, Mat4
     const float far = std::min(camera.farClipPlane, kShadowDistance);
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     for (int i = 0; i < 8; ++i) {
-        const Vec3 p = camera.ScreenToWorldPoint({(i & 1) ? w : 0.0f, (i & 2) ? h : 0.0f,
-                                                  (i & 4) ? far : camera.nearClipPlane});
+        const Vec3 p =
+            camera.ScreenToWorldPoint({(i & 1) ? w : 0.0f, (i & 2) ? h : 0.0f, (i & 4) ? far : camera.nearClipPlane});
         seen.Add({std::clamp(p.x, casters.min.x, casters.max.x), std::clamp(p.y, casters.min.y, casters.max.y),
                   std::clamp(p.z, casters.min.z, casters.max.z)});
     }
@@ -210,8 +210,8 @@ bool GlScenePass::FitShadow(const Camera& camera, const Lighting& lighting, Mat4
     }
     Bounds area, depth;
     for (int i = 0; i < 8; ++i) {
-        area.Add(view.MultiplyPoint({(i & 1) ? seen.max.x : seen.min.x, (i & 2) ? seen.max.y : seen.min.y,
-                                     (i & 4) ? seen.max.z : seen.min.z}));
+        area.Add(view.MultiplyPoint(
+            {(i & 1) ? seen.max.x : seen.min.x, (i & 2) ? seen.max.y : seen.min.y, (i & 4) ? seen.max.z : seen.min.z}));
         // Depth spans every surface, so receivers behind the casters (the
         // floor) still fall inside the map's range.
         depth.Add(view.MultiplyPoint({(i & 1) ? world.max.x : world.min.x, (i & 2) ? world.max.y : world.min.y,
@@ -259,8 +259,8 @@ void GlScenePass::DrawSurface(GlFrame& frame, const Surface& s, bool transparent
     const auto& materials = s.renderer->materials;
     static const Material kDefault("Default");
     for (int i = 0; i < mesh.submeshCount(); ++i) {
-        const Material* m = materials.empty() ? &kDefault
-                                              : materials[std::min(static_cast<size_t>(i), materials.size() - 1)].get();
+        const Material* m =
+            materials.empty() ? &kDefault : materials[std::min(static_cast<size_t>(i), materials.size() - 1)].get();
         if (!m) m = &kDefault;
         if ((m->shading == Material::Shading::Transparent) != transparentPass) continue;
         auto [first, count] = mesh.GetSubmesh(i);

@@ -44,13 +44,13 @@ public:
 private:
     struct Surface {
         const Renderer* renderer;
-        const Mesh* mesh;        // the mesh to draw (a bake for skinned renderers)
-        bool ownedMesh;          // mesh is a bake owned by _skins
+        const Mesh* mesh;  // the mesh to draw (a bake for skinned renderers)
+        bool ownedMesh;    // mesh is a bake owned by _skins
         Mat4 model;
-        Vec3 centre{};           // world bounds: centre and diagonal
+        Vec3 centre{};  // world bounds: centre and diagonal
         float extent = 0;
-        bool backdrop = false;   // the room itself (floor, walls): drawn last, casts no shadow
-        float viewDepth = 0;     // for sorting
+        bool backdrop = false;  // the room itself (floor, walls): drawn last, casts no shadow
+        float viewDepth = 0;    // for sorting
     };
     struct Skin {
         Mesh baked;

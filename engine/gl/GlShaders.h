@@ -15,7 +15,13 @@ namespace pd::glsl {
 /// Attribute locations of mesh vertices (GlMeshCache).
 enum MeshAttribute { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
 /// Attribute locations of overlay vertices (GlOverlayBatch).
-enum OverlayAttribute { kOverlayPosition = 0, kOverlayUv = 1, kOverlayColor = 2, kOverlayShape = 3, kOverlayParams = 4 };
+enum OverlayAttribute {
+    kOverlayPosition = 0,
+    kOverlayUv = 1,
+    kOverlayColor = 2,
+    kOverlayShape = 3,
+    kOverlayParams = 4
+};
 /// Overlay modes (the third parameter of an overlay vertex).
 enum OverlayMode { kModeShape = 0, kModeText = 1, kModeFlat = 2 };
 

@@ -108,10 +108,9 @@ void GlUiPass::AddLabel(GlFrame& frame, const UiTree::Element& e, const Press* p
     auto addGlyphs = [&](Vec2 offset, const Color& c, float soften) {
         for (const TextMesher::Glyph& g : _layout.glyphs) {
             const Rect q{g.quad.x + offset.x, g.quad.y + offset.y, g.quad.width, g.quad.height};
-            const GlOverlayBatch::Corner corners[4] = {corner(q.xMin(), q.yMin(), g.uvMin),
-                                                       corner(q.xMax(), q.yMin(), {g.uvMax.x, g.uvMin.y}),
-                                                       corner(q.xMax(), q.yMax(), g.uvMax),
-                                                       corner(q.xMin(), q.yMax(), {g.uvMin.x, g.uvMax.y})};
+            const GlOverlayBatch::Corner corners[4] = {
+                corner(q.xMin(), q.yMin(), g.uvMin), corner(q.xMax(), q.yMin(), {g.uvMax.x, g.uvMin.y}),
+                corner(q.xMax(), q.yMax(), g.uvMax), corner(q.xMin(), q.yMax(), {g.uvMin.x, g.uvMax.y})};
             frame.overlay.AddQuad(atlas, corners, c, {}, 0, soften, glsl::kModeText);
         }
     };
@@ -152,7 +151,8 @@ void GlUiPass::Draw(const Scene& scene, GlFrame& frame) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(frame.overlayProgram.id());
-    const Mat4 ortho = Mat4::Orthographic(0, static_cast<float>(frame.width), 0, static_cast<float>(frame.height), -1, 1);
+    const Mat4 ortho =
+        Mat4::Orthographic(0, static_cast<float>(frame.width), 0, static_cast<float>(frame.height), -1, 1);
     glUniformMatrix4fv(glGetUniformLocation(frame.overlayProgram.id(), "u_viewProj"), 1, GL_FALSE, ortho.Data());
     frame.stats.drawCalls += batch.Draw();
     glDisable(GL_BLEND);

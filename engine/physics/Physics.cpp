@@ -34,7 +34,8 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& out) {
     ForEachCollider([&](const Collider& col) {
         // Nearest wins; on a tie the first in hierarchy order stays.
         const float limit = found ? out.distance : maxDistance;
-        if (col.MayHit(ray, limit) && col.Raycast(ray, limit, candidate) && (!found || candidate.distance < out.distance)) {
+        if (col.MayHit(ray, limit) && col.Raycast(ray, limit, candidate) &&
+            (!found || candidate.distance < out.distance)) {
             out = candidate;
             found = true;
         }

@@ -19,10 +19,14 @@ uint32_t BigEndian(const uint8_t* p) {
 
 int Channels(int colorType) {
     switch (colorType) {
-        case 2: return 3;
-        case 4: return 2;
-        case 6: return 4;
-        default: return 1;
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -34,12 +38,16 @@ bool IsLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z
 
 bool ValidBitDepth(int colorType, int depth) {
     switch (colorType) {
-        case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-        case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
         case 2:
         case 4:
-        case 6: return depth == 8 || depth == 16;
-        default: return false;
+        case 6:
+            return depth == 8 || depth == 16;
+        default:
+            return false;
     }
 }
 
@@ -72,11 +80,13 @@ std::optional<PngFile::Layout> PngFile::Inspect(const uint8_t* bytes, std::size_
         std::memcpy(c.type, bytes + pos + 4, 4);
         c.type[4] = '\0';
         for (int i = 0; i < 4; ++i)
-            if (!IsLetter(static_cast<uint8_t>(c.type[i]))) return Refuse(why, at() + ": the chunk type is not four letters");
+            if (!IsLetter(static_cast<uint8_t>(c.type[i])))
+                return Refuse(why, at() + ": the chunk type is not four letters");
         auto named = [&] {
             return "chunk " + std::to_string(index) + " (" + c.type + ") at byte " + std::to_string(c.offset);
         };
-        if (c.length > kMaxChunkLength) return Refuse(why, named() + ": its length " + std::to_string(c.length) + " is above 2^31 - 1");
+        if (c.length > kMaxChunkLength)
+            return Refuse(why, named() + ": its length " + std::to_string(c.length) + " is above 2^31 - 1");
         if (c.length > size - pos - kChunkOverhead)
             return Refuse(why, named() + ": its " + std::to_string(c.length) + " bytes run past the end of the file");
         if (Crc32(bytes + pos + 4, c.length + 4) != BigEndian(c.data + c.length))
@@ -89,7 +99,8 @@ std::optional<PngFile::Layout> PngFile::Inspect(const uint8_t* bytes, std::size_
         if (type == "IHDR") {
             if (seenHeader) return Refuse(why, named() + ": a second IHDR chunk");
             seenHeader = true;
-            if (c.length != 13) return Refuse(why, named() + ": IHDR must hold 13 bytes, holds " + std::to_string(c.length));
+            if (c.length != 13)
+                return Refuse(why, named() + ": IHDR must hold 13 bytes, holds " + std::to_string(c.length));
             const uint32_t w = BigEndian(c.data), h = BigEndian(c.data + 4);
             if (w < 1 || h < 1 || w > static_cast<uint32_t>(kMaxSide) || h > static_cast<uint32_t>(kMaxSide))
                 return Refuse(why, named() + ": the image is " + std::to_string(w) + " x " + std::to_string(h) +
@@ -129,8 +140,7 @@ std::optional<PngFile::Layout> PngFile::Inspect(const uint8_t* bytes, std::size_
             const uint64_t rawBytes = rowBytes * static_cast<uint64_t>(layout.height);
             if (dataBytes * kMaxDeflateRatio < rawBytes)
                 return Refuse(why, std::to_string(dataBytes) + " bytes of image data cannot hold a " +
-                                       std::to_string(layout.width) + " x " + std::to_string(layout.height) +
-                                       " image");
+                                       std::to_string(layout.width) + " x " + std::to_string(layout.height) + " image");
             if (pos != size)
                 return Refuse(why, std::to_string(size - pos) + " bytes follow the IEND chunk at byte " +
                                        std::to_string(c.offset));

@@ -113,8 +113,8 @@ void Texture2D::ProducePixels(uint8_t* out) const {
     // Image files store the top row first; textures keep the bottom row first.
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::memcpy(out + static_cast<std::size_t>(h - 1 - y) * rowBytes, pixels + static_cast<std::size_t>(y) * rowBytes,
-                    rowBytes);
+        std::memcpy(out + static_cast<std::size_t>(h - 1 - y) * rowBytes,
+                    pixels + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     stbi_image_free(pixels);
 }
 

@@ -44,9 +44,7 @@ const Mat4& Transform::worldToLocalMatrix() const {
 
 int Transform::childCount() const { return static_cast<int>(_gameObject->_children.size()); }
 
-Transform* Transform::GetChild(int i) const {
-    return &_gameObject->_children[static_cast<size_t>(i)]->transform();
-}
+Transform* Transform::GetChild(int i) const { return &_gameObject->_children[static_cast<size_t>(i)]->transform(); }
 
 Vec3 Transform::position() const {
     return _parent ? _parent->localToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
@@ -61,8 +59,8 @@ void Transform::SetRotation(const Quat& world) {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto* list = _parent ? &_parent->_gameObject->_children
-                               : (_gameObject->scene() ? &_gameObject->scene()->roots() : nullptr);
+    const auto* list =
+        _parent ? &_parent->_gameObject->_children : (_gameObject->scene() ? &_gameObject->scene()->roots() : nullptr);
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == _gameObject) return static_cast<int>(i);

@@ -8,7 +8,7 @@ namespace {
 
 // navigator.vibrate with up to five alternating on/off durations (ms).
 EM_JS(void, pd_vibrate, (int a, int b, int c, int d, int e), {
-    if (typeof navigator === "undefined" || !navigator.vibrate) return;
+    if (typeof navigator == = "undefined" || !navigator.vibrate) return;
     var pattern = [ a, b, c, d, e ].filter(function(ms) { return ms > 0; });
     try {
         navigator.vibrate(pattern);
@@ -24,14 +24,22 @@ struct Pattern {
 // rhythm of their own: two beats for success and warning, three for failure.
 Pattern PatternOf(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return {8, 0, 0, 0, 0};
-        case HapticType::Success: return {15, 60, 25, 0, 0};
-        case HapticType::Warning: return {25, 80, 25, 0, 0};
-        case HapticType::Failure: return {35, 60, 35, 60, 35};
-        case HapticType::LightImpact: return {12, 0, 0, 0, 0};
-        case HapticType::MediumImpact: return {22, 0, 0, 0, 0};
-        case HapticType::HeavyImpact: return {40, 0, 0, 0, 0};
-        case HapticType::None: break;
+        case HapticType::Selection:
+            return {8, 0, 0, 0, 0};
+        case HapticType::Success:
+            return {15, 60, 25, 0, 0};
+        case HapticType::Warning:
+            return {25, 80, 25, 0, 0};
+        case HapticType::Failure:
+            return {35, 60, 35, 60, 35};
+        case HapticType::LightImpact:
+            return {12, 0, 0, 0, 0};
+        case HapticType::MediumImpact:
+            return {22, 0, 0, 0, 0};
+        case HapticType::HeavyImpact:
+            return {40, 0, 0, 0, 0};
+        case HapticType::None:
+            break;
     }
     return {0, 0, 0, 0, 0};
 }

@@ -16,10 +16,13 @@
 // to w + a × (1 − w), and its colour is weighted so that paint over a
 // transparent pixel keeps the paint's own colour (no dark fringes).
 // Everything per pixel is integer arithmetic with 16-bit fractions, so the
-// same calls give the same bytes on every machine, with or without the SIMD
-// path (both compute the identical formula).
+// same calls give the same bytes on every machine and on every code path:
+// the plain reference path and the vector paths compute the identical
+// formula, and a test holds them to each other.
 //
-// Stamp() allocates nothing; Bind() sizes a per-column buffer once.
+// Stamp() allocates nothing; Bind() sizes its per-column and per-row
+// buffers once. The vector paths may load and store back, unchanged,
+// pixels of a row next to the dab (never outside the buffer).
 // Not thread-safe; one raster per thread.
 
 #include <cstddef>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "engine/render/RectInt.h"
+#include "packages/meshpaint/DabJob.h"
 #include "packages/meshpaint/PaintBrush.h"
 
 namespace pd {
@@ -56,10 +60,15 @@ public:
     /// centre is not finite.
     RectInt Stamp(float cx, float cy, const PaintBrush& brush);
 
-    /// The per-pixel code paths. Every path gives the same bytes; the choice
-    /// exists so tests and benchmarks can hold them to each other.
-    enum class Simd { None, Sse2, Avx2 };
-    /// The best path this machine runs (checked once, at first use).
+    /// The per-pixel code paths, in order of preference. Every path gives the
+    /// same bytes; the choice exists so tests and benchmarks can hold them to
+    /// each other. Only None exists off x86-64 (the web build).
+    enum class Simd { None, Sse2, Avx2, Avx512 };
+    static constexpr Simd kAllSimd[] = {Simd::None, Simd::Sse2, Simd::Avx2, Simd::Avx512};
+    /// "scalar", "sse2", "avx2", "avx512".
+    static const char* SimdName(Simd simd);
+    /// The best path this machine runs (checked once, at first use): AVX-512
+    /// (F and BW), AVX2, SSE2, or None.
     static Simd bestSimd();
     /// Picks the path; one the machine lacks falls back to bestSimd().
     /// Default: bestSimd().
@@ -70,11 +79,28 @@ public:
     static uint64_t Checksum(const uint8_t* bytes, std::size_t size);
 
 private:
+    // What a brush's radius, hardness and strength make of a dab, kept for
+    // the next dab with the same brush (every dab of a stroke).
+    struct BrushShape {
+        float radius = -1, hardness = 0, opacity = 0;  // the brush it is for
+        uint8_t alpha = 0;
+        dab::Shape shape{};
+        int64_t r2F = 0;     // r² in the fixed point of positions
+        int64_t scale = 0;   // d² × scale >> 38 is q
+        int64_t reachF = 0;  // r in that fixed point, rounded down
+        bool fillCore = false;
+    };
+    const BrushShape& ShapeOf(const PaintBrush& brush, float r);
+
+    BrushShape _brushShape;
     uint8_t* _pixels = nullptr;
     int _width = 0, _height = 0;
-    // dx² / r² of each column of the current dab's box (16 fractional bits),
-    // padded so a SIMD block may read past the end of a span.
-    std::vector<uint16_t> _columns;
+    // dab::Twice(dx² / r²) of each column of the current dab's box, with
+    // dab::kColumnPad entries either side for the vector windows.
+    std::vector<uint32_t> _columns;
+    std::vector<uint16_t> _columns16;  // the same, once: dx² / r²
+    // The painted span of each row of the current dab's box.
+    std::vector<dab::RowSpan> _rows;
 };
 
 }  // namespace pd

@@ -45,7 +45,8 @@ void PaintableTexture::OnAttach() {
     }
     const std::shared_ptr<Material> current =
         slot < renderer->materialCount() ? renderer->materials[static_cast<std::size_t>(slot)] : nullptr;
-    std::shared_ptr<Material> own = current ? Material::Copy(*current) : std::make_shared<Material>(objectName + "Paint");
+    std::shared_ptr<Material> own =
+        current ? Material::Copy(*current) : std::make_shared<Material>(objectName + "Paint");
     own->mainTexture = _texture;
     renderer->SetMaterial(slot, std::move(own));
 }

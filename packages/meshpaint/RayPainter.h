@@ -21,8 +21,8 @@
 // (looked up when needed and kept while its object lives). Without points
 // or a decal it paints nothing and warns once.
 
-#include "engine/scene/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "packages/meshpaint/PaintStroke.h"
 
 namespace pd {

@@ -33,8 +33,7 @@ std::shared_ptr<FontFace> FontFace::Load(const std::string& path, std::string* e
     return FromBytes(std::move(bytes), path, error);
 }
 
-std::shared_ptr<FontFace> FontFace::FromBytes(std::vector<uint8_t> bytes, const std::string& name,
-                                              std::string* error) {
+std::shared_ptr<FontFace> FontFace::FromBytes(std::vector<uint8_t> bytes, const std::string& name, std::string* error) {
     auto fail = [&](const char* problem) -> std::shared_ptr<FontFace> {
         if (error) *error = name + ": " + problem;
         return nullptr;
@@ -45,8 +44,7 @@ std::shared_ptr<FontFace> FontFace::FromBytes(std::vector<uint8_t> bytes, const 
     f->_bytes = std::move(bytes);
     f->_info = std::make_unique<stbtt_fontinfo>();
     const int offset = stbtt_GetFontOffsetForIndex(f->_bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(f->_info.get(), f->_bytes.data(), offset))
-        return fail("not a TrueType font");
+    if (offset < 0 || !stbtt_InitFont(f->_info.get(), f->_bytes.data(), offset)) return fail("not a TrueType font");
     stbtt_GetFontVMetrics(f->_info.get(), &f->_ascent, &f->_descent, &f->_lineGap);
     if (f->_ascent - f->_descent <= 0) return fail("the font has no line height");
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -19,8 +19,7 @@ public:
     /// Loads `path`; nullptr with `*error` = "<path>: <problem>" on failure.
     static std::shared_ptr<FontFace> Load(const std::string& path, std::string* error);
     /// The same from font file bytes; `name` names the font in messages.
-    static std::shared_ptr<FontFace> FromBytes(std::vector<uint8_t> bytes, const std::string& name,
-                                               std::string* error);
+    static std::shared_ptr<FontFace> FromBytes(std::vector<uint8_t> bytes, const std::string& name, std::string* error);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -7,7 +7,9 @@
 namespace pd::text {
 
 GlyphAtlas::GlyphAtlas(std::shared_ptr<FontFace> font, int size)
-    : _font(std::move(font)), _texture(std::make_shared<Texture2D>(size, size, Color32{255, 255, 255, 0})), _size(size) {
+    : _font(std::move(font)),
+      _texture(std::make_shared<Texture2D>(size, size, Color32{255, 255, 255, 0})),
+      _size(size) {
     _texture->SetName("GlyphAtlas");
 }
 

@@ -23,9 +23,9 @@ struct ClipRole {
 // Taps are short enough not to blur into the next tap; the stage results
 // are a short phrase; the theme runs long enough not to grate.
 constexpr ClipRole kClips[] = {
-    {"audio/tap_positive.json", 0.05f, 0.35f, false},  {"audio/tap_negative.json", 0.05f, 0.35f, false},
-    {"audio/tap_purchase.json", 0.3f, 1.5f, false},    {"audio/stage_success.json", 1.0f, 2.0f, false},
-    {"audio/stage_failure.json", 1.0f, 2.5f, false},   {"audio/theme.json", 30.0f, 120.0f, true},
+    {"audio/tap_positive.json", 0.05f, 0.35f, false}, {"audio/tap_negative.json", 0.05f, 0.35f, false},
+    {"audio/tap_purchase.json", 0.3f, 1.5f, false},   {"audio/stage_success.json", 1.0f, 2.0f, false},
+    {"audio/stage_failure.json", 1.0f, 2.5f, false},  {"audio/theme.json", 30.0f, 120.0f, true},
 };
 
 std::string ContentDir() {
@@ -70,8 +70,8 @@ TEST(AudioContentTest, EveryClipFitsItsRoleIsHeardAndDoesNotClip) {
         if (role.loops) {
             int seam = 0;
             for (int c = 0; c < ch; ++c)
-                seam = std::max(seam, std::abs(pcm[static_cast<size_t>(c)] -
-                                               pcm[static_cast<size_t>((frames - 1) * ch + c)]));
+                seam = std::max(
+                    seam, std::abs(pcm[static_cast<size_t>(c)] - pcm[static_cast<size_t>((frames - 1) * ch + c)]));
             const std::vector<int> steps = SortedSteps(pcm, ch);
             EXPECT_LE(seam, steps.back()) << "the step across the loop seam";
             // Drum hits make large steps anywhere; a click at the seam would

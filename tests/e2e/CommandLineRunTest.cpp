@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -79,8 +79,8 @@ TEST_F(CommandLineRunTest, ABrokenOrMisSizedOpponentPaintingIsAContentErrorAtSta
     write(content / "paintings/banana_2.png",
           pd::testing::BuildPng({pd::testing::Ihdr(4, 4), {"IDAT", {0}}, {"IEND", {}}}));
 
-    const RunResult r = RunPaintDuel({"--headless", "--frames", "1", "--content", content.string(), "--prefs",
-                                      File("prefs.json"), "--seed", "1"});
+    const RunResult r = RunPaintDuel(
+        {"--headless", "--frames", "1", "--content", content.string(), "--prefs", File("prefs.json"), "--seed", "1"});
     EXPECT_EQ(r.exitCode, 3) << r.output;
     const std::string apple = (content / "config/ItemApple.json").string();
     const std::string banana = (content / "config/ItemBanana.json").string();
@@ -90,7 +90,7 @@ TEST_F(CommandLineRunTest, ABrokenOrMisSizedOpponentPaintingIsAContentErrorAtSta
               std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find(banana + ": enemyPaintings: entry 1 (\"banana_2\") is 4 x 4 pixels; opponent paintings are "
-                                   "512 x 512"),
+                                     "512 x 512"),
               std::string::npos)
         << r.output;
 }

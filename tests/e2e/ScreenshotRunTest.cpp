@@ -22,9 +22,9 @@ TEST_F(ScreenshotRunTest, WithoutAnEglDriverOneWarningAndTheRunGoesOn) {
     // glvnd finds no vendor library: as on a machine without Mesa's EGL.
     const std::string script = Write("shots.txt", "frames 5\nscreenshot " + File("a.png") + "\nframes 5\nscreenshot " +
                                                       File("b.png") + "\nframes 5\n");
-    const RunResult r = RunPaintDuel({"--headless", "--prefs", File("prefs.json"), "--script", script, "--screenshot",
-                                      File("end.png")},
-                                     "", {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"});
+    const RunResult r =
+        RunPaintDuel({"--headless", "--prefs", File("prefs.json"), "--script", script, "--screenshot", File("end.png")},
+                     "", {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(Count(r.output, "[warning]"), 1u) << r.output;
     EXPECT_NE(r.output.find("no offscreen renderer"), std::string::npos) << r.output;
@@ -32,8 +32,8 @@ TEST_F(ScreenshotRunTest, WithoutAnEglDriverOneWarningAndTheRunGoesOn) {
 }
 
 TEST_F(ScreenshotRunTest, TheLastFrameIsWrittenAtTheScreenSize) {
-    const RunResult r = RunPaintDuel(
-        {"--headless", "--frames", "20", "--prefs", File("prefs.json"), "--screen", "360x640", "--screenshot", File("end.png")});
+    const RunResult r = RunPaintDuel({"--headless", "--frames", "20", "--prefs", File("prefs.json"), "--screen",
+                                      "360x640", "--screenshot", File("end.png")});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     if (r.output.find("no offscreen renderer") != std::string::npos) GTEST_SKIP() << "no EGL driver: " << r.output;
     std::string error;

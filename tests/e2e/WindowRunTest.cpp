@@ -146,9 +146,9 @@ TEST_F(WindowRunTest, ARecordedWindowedSessionReplaysHeadlessToTheSameTrace) {
     EXPECT_NE(session.find("\ndown "), std::string::npos) << "the clicks reached the game";
     EXPECT_NE(session.find("\nkey Escape"), std::string::npos);
 
-    const RunResult replay = RunPaintDuel({"--headless", "--seed", "11", "--screen", "450x800", "--prefs",
-                                           File("replay-prefs.json"), "--trace", File("replay.jsonl"), "--script",
-                                           File("session.txt")});
+    const RunResult replay =
+        RunPaintDuel({"--headless", "--seed", "11", "--screen", "450x800", "--prefs", File("replay-prefs.json"),
+                      "--trace", File("replay.jsonl"), "--script", File("session.txt")});
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     const std::string live = ReadAll(File("live.jsonl")), replayed = ReadAll(File("replay.jsonl"));
     EXPECT_NE(live.find("StagesController.StageStarted"), std::string::npos) << "the start button was pressed";

@@ -71,16 +71,17 @@ void RenderLayerWave(const SynthInstrument& instrument, const SynthLayer& layer,
                      float sampleRate, uint32_t seed, std::vector<float>& out) {
     switch (layer.filter.type) {
         case SynthFilterType::None:
-            return RenderLayerOf<W, SynthFilterType::None>(instrument, layer, pitch, heldSamples, sampleRate, seed, out);
+            return RenderLayerOf<W, SynthFilterType::None>(instrument, layer, pitch, heldSamples, sampleRate, seed,
+                                                           out);
         case SynthFilterType::LowPass:
             return RenderLayerOf<W, SynthFilterType::LowPass>(instrument, layer, pitch, heldSamples, sampleRate, seed,
-                                                               out);
+                                                              out);
         case SynthFilterType::HighPass:
             return RenderLayerOf<W, SynthFilterType::HighPass>(instrument, layer, pitch, heldSamples, sampleRate, seed,
-                                                                out);
+                                                               out);
         case SynthFilterType::BandPass:
             return RenderLayerOf<W, SynthFilterType::BandPass>(instrument, layer, pitch, heldSamples, sampleRate, seed,
-                                                                out);
+                                                               out);
     }
 }
 

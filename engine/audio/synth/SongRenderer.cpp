@@ -75,8 +75,8 @@ struct SongRenderJob::State {
         roomSend.assign(rendered, 0.0f);
         const float rate = static_cast<float>(song.sampleRate);
         const SynthMaster& m = song.master;
-        echo.emplace(static_cast<int>(std::lround(m.delayBeats * FramesPerBeat(song))), m.delayFeedback,
-                     m.delayDamping, rate);
+        echo.emplace(static_cast<int>(std::lround(m.delayBeats * FramesPerBeat(song))), m.delayFeedback, m.delayDamping,
+                     rate);
         room.emplace(m.reverbSize, m.reverbDamping, rate);
         lowLeft.SetPlain(SynthFilterType::LowPass, m.lowPass, rate);
         lowRight.SetPlain(SynthFilterType::LowPass, m.lowPass, rate);
@@ -219,14 +219,22 @@ struct SongRenderJob::State {
 
     void Step() {
         switch (stage) {
-            case Stage::Start: return StartMix();
-            case Stage::Notes: return MixNote();
-            case Stage::Room: return RunRoom();
-            case Stage::Master: return RunMaster();
-            case Stage::Fold: return Fold();
-            case Stage::Peak: return FindPeak();
-            case Stage::Quantise: return Quantise();
-            case Stage::Done: return;
+            case Stage::Start:
+                return StartMix();
+            case Stage::Notes:
+                return MixNote();
+            case Stage::Room:
+                return RunRoom();
+            case Stage::Master:
+                return RunMaster();
+            case Stage::Fold:
+                return Fold();
+            case Stage::Peak:
+                return FindPeak();
+            case Stage::Quantise:
+                return Quantise();
+            case Stage::Done:
+                return;
         }
     }
 };
@@ -236,8 +244,8 @@ SongRenderJob::~SongRenderJob() = default;
 
 bool SongRenderJob::Run(double seconds) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point until =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::min(seconds, 1e6)));
+    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(std::min(seconds, 1e6)));
     do {
         _state->Step();
     } while (_state->stage != State::Stage::Done && Clock::now() < until);

@@ -29,10 +29,14 @@ public:
 
     float Process(float v0) {
         switch (_type) {
-            case SynthFilterType::LowPass: return ProcessOf<SynthFilterType::LowPass>(v0);
-            case SynthFilterType::BandPass: return ProcessOf<SynthFilterType::BandPass>(v0);
-            case SynthFilterType::HighPass: return ProcessOf<SynthFilterType::HighPass>(v0);
-            case SynthFilterType::None: break;
+            case SynthFilterType::LowPass:
+                return ProcessOf<SynthFilterType::LowPass>(v0);
+            case SynthFilterType::BandPass:
+                return ProcessOf<SynthFilterType::BandPass>(v0);
+            case SynthFilterType::HighPass:
+                return ProcessOf<SynthFilterType::HighPass>(v0);
+            case SynthFilterType::None:
+                break;
         }
         return v0;
     }

@@ -26,10 +26,9 @@ std::shared_ptr<AudioClip> MakeSynthClip(SynthSong song) {
     const int frames = SongFrameCount(song);
     std::string name = song.name;
     const int rate = song.sampleRate, channels = song.channels;
-    return AudioClip::DeferredInSlices(std::move(name), rate, channels, frames,
-                                       [song = std::move(song)]() -> std::unique_ptr<ClipRenderJob> {
-                                           return std::make_unique<SongClipJob>(song);
-                                       });
+    return AudioClip::DeferredInSlices(
+        std::move(name), rate, channels, frames,
+        [song = std::move(song)]() -> std::unique_ptr<ClipRenderJob> { return std::make_unique<SongClipJob>(song); });
 }
 
 std::shared_ptr<AudioClip> LoadSynthClip(const std::string& path, std::string* error) {

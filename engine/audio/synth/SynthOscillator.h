@@ -61,11 +61,16 @@ public:
     /// The next sample; `step` is the phase advance per sample (0 … 0.5).
     float Next(float step) {
         switch (_wave) {
-            case SynthWave::Sine: return NextOf<SynthWave::Sine>(step);
-            case SynthWave::Triangle: return NextOf<SynthWave::Triangle>(step);
-            case SynthWave::Saw: return NextOf<SynthWave::Saw>(step);
-            case SynthWave::Square: return NextOf<SynthWave::Square>(step);
-            case SynthWave::Noise: return NextOf<SynthWave::Noise>(step);
+            case SynthWave::Sine:
+                return NextOf<SynthWave::Sine>(step);
+            case SynthWave::Triangle:
+                return NextOf<SynthWave::Triangle>(step);
+            case SynthWave::Saw:
+                return NextOf<SynthWave::Saw>(step);
+            case SynthWave::Square:
+                return NextOf<SynthWave::Square>(step);
+            case SynthWave::Noise:
+                return NextOf<SynthWave::Noise>(step);
         }
         return 0.0f;
     }

@@ -49,9 +49,9 @@ struct SynthLayer {
 };
 
 struct SynthVibrato {
-    float rate = 0;    ///< Hz
-    float depth = 0;   ///< semitones, peak
-    float delay = 0;   ///< seconds from the note's start until it reaches full depth
+    float rate = 0;   ///< Hz
+    float depth = 0;  ///< semitones, peak
+    float delay = 0;  ///< seconds from the note's start until it reaches full depth
 };
 
 struct SynthInstrument {
@@ -82,9 +82,9 @@ struct SynthTrack {
 struct SynthMaster {
     float delayBeats = 0.75f;  ///< echo time
     float delayFeedback = 0.3f;
-    float delayLevel = 0.5f;  ///< wet level of the echo
-    float delayDamping = 4000;  ///< Hz: low-pass in the echo's feedback
-    float reverbSize = 0.5f;    ///< 0 … 1 (room size)
+    float delayLevel = 0.5f;     ///< wet level of the echo
+    float delayDamping = 4000;   ///< Hz: low-pass in the echo's feedback
+    float reverbSize = 0.5f;     ///< 0 … 1 (room size)
     float reverbDamping = 0.5f;  ///< 0 … 1 (high frequencies die faster)
     float reverbLevel = 0.3f;
     float lowPass = 12000;  ///< Hz: gentle low-pass over the mix

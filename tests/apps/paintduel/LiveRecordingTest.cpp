@@ -22,7 +22,9 @@ using T = GlfwWindow::Event::Type;
 std::string Describe(const RawInput& in) {
     std::string s;
     for (const auto& e : in.pointerEvents)
-        s += (e.type == RawInput::PointerEventType::Down ? "down " : e.type == RawInput::PointerEventType::Up ? "up " : "move ") +
+        s += (e.type == RawInput::PointerEventType::Down ? "down "
+              : e.type == RawInput::PointerEventType::Up ? "up "
+                                                         : "move ") +
              std::to_string(e.position.x) + "," + std::to_string(e.position.y) + "; ";
     for (KeyCode k : in.keysDown) s += "key " + std::string(KeyCodeName(k)) + "; ";
     for (KeyCode k : in.keysUp) s += "release " + std::string(KeyCodeName(k)) + "; ";

@@ -85,9 +85,9 @@ Rect ScreenBounds(const Renderer& r) {
     const Mesh& m = *r.mesh;
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     for (int i = 0; i < 8; ++i) {
-        const Vec3 s = Camera::main()->WorldToScreenPoint(model.MultiplyPoint(
-            {(i & 1) ? m.boundsMax.x : m.boundsMin.x, (i & 2) ? m.boundsMax.y : m.boundsMin.y,
-             (i & 4) ? m.boundsMax.z : m.boundsMin.z}));
+        const Vec3 s = Camera::main()->WorldToScreenPoint(
+            model.MultiplyPoint({(i & 1) ? m.boundsMax.x : m.boundsMin.x, (i & 2) ? m.boundsMax.y : m.boundsMin.y,
+                                 (i & 4) ? m.boundsMax.z : m.boundsMin.z}));
         lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
@@ -98,8 +98,8 @@ Rect ScreenBounds(const Renderer& r) {
 /// hook, and `inspect` called right after each screenshot with its path.
 int RunGame(const testing::TempDir& dir, const std::string& script,
             const std::function<void(const std::string&)>& inspect = {}) {
-    const auto parsed = CommandLine::Parse({"--headless", "--seed", "7", "--prefs", dir.File("prefs.json"), "--script",
-                                            dir.Write("script.txt", script)});
+    const auto parsed = CommandLine::Parse(
+        {"--headless", "--seed", "7", "--prefs", dir.File("prefs.json"), "--script", dir.Write("script.txt", script)});
     EXPECT_EQ(parsed.action, CommandLine::Result::Action::Run) << parsed.error;
     HeadlessRunner runner(parsed.options);
     OffscreenScreenshots screenshots(parsed.options.contentDir);
@@ -134,13 +134,16 @@ TEST(OffscreenScreenshotsTest, TheMenuAndAPaintedCanvasLookRight) {
     const int contextsBefore = EglOffscreenContext::contextsCreated();
     const int code = RunGame(dir,
                              "frames 40\n"
-                             "screenshot " + dir.File("menu.png") + "\n"
-                             "click StartGameButton\n"
-                             "frames 60\n"
-                             "drag 200 500 520 700 3\n"
-                             "drag 520 700 250 800 2\n"
-                             "frames 5\n"
-                             "screenshot " + dir.File("paint.png") + "\n",
+                             "screenshot " +
+                                 dir.File("menu.png") +
+                                 "\n"
+                                 "click StartGameButton\n"
+                                 "frames 60\n"
+                                 "drag 200 500 520 700 3\n"
+                                 "drag 520 700 250 800 2\n"
+                                 "frames 5\n"
+                                 "screenshot " +
+                                 dir.File("paint.png") + "\n",
                              [&](const std::string& path) {
                                  if (path == dir.File("menu.png")) {
                                      GameObject* button = FindObject("StartGameButton");

@@ -11,12 +11,12 @@ TEST(UrlOpenerTest, OnlyPlainHttpsAddressesReachTheBrowser) {
     ScopedLogSink scope(log);
     // Each of these is refused before any program starts.
     const char* refused[] = {
-        "http://example.com/privacy",     // not https
-        "file:///etc/passwd",             // not a web page
-        "https://",                       // no host
-        "https://a.com/x y",              // a blank would split the argument
-        "https://a.com/\nrm -rf /",       // control characters
-        "--help",                         // an option for xdg-open
+        "http://example.com/privacy",  // not https
+        "file:///etc/passwd",          // not a web page
+        "https://",                    // no host
+        "https://a.com/x y",           // a blank would split the argument
+        "https://a.com/\nrm -rf /",    // control characters
+        "--help",                      // an option for xdg-open
         "javascript:alert(1)",
     };
     for (const char* url : refused) {

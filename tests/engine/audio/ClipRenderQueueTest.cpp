@@ -22,8 +22,7 @@ std::shared_ptr<AudioClip> SlicedClip(int slices) {
         }
         std::vector<int16_t> TakeSamples() override { return std::vector<int16_t>(100, 42); }
     };
-    return AudioClip::DeferredInSlices("Sliced", 1000, 1, 100,
-                                       [slices] { return std::make_unique<Job>(slices); });
+    return AudioClip::DeferredInSlices("Sliced", 1000, 1, 100, [slices] { return std::make_unique<Job>(slices); });
 }
 
 TEST(ClipRenderQueueTest, WithoutAWorkerPumpRendersASliceAtATimeInRequestOrder) {

@@ -1,19 +1,19 @@
 #include "tests/engine/audio/OpenAlTestSupport.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace pd::testing {
 
 void UseOpenAlDriver(const std::string& drivers, const std::string& config) {
     // One file per process: parallel test processes must not rewrite each other's.
-    const std::string path =
-        ::testing::TempDir() + "pd_alsoft_" + drivers + "_" + std::to_string(::getpid()) + ".conf";
+    const std::string path = ::testing::TempDir() + "pd_alsoft_" + drivers + "_" + std::to_string(::getpid()) + ".conf";
     std::ofstream(path) << "[general]\ndrivers = " << drivers << "\n" << config;
     setenv("ALSOFT_CONF", path.c_str(), 1);
     setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
@@ -29,7 +29,8 @@ std::shared_ptr<AudioClip> SineClip(const std::string& name, float hz, float sec
         float g = amplitude;
         if (i < fade) g *= static_cast<float>(i) / fade;
         if (frames - i < fade) g *= static_cast<float>(frames - i) / fade;
-        const auto v = static_cast<int16_t>(std::lround(32767.0 * g * std::sin(2.0 * 3.14159265358979 * hz * i / rate)));
+        const auto v =
+            static_cast<int16_t>(std::lround(32767.0 * g * std::sin(2.0 * 3.14159265358979 * hz * i / rate)));
         for (int c = 0; c < channels; ++c) samples.push_back(v);
     }
     return std::make_shared<AudioClip>(name, rate, channels, std::move(samples));

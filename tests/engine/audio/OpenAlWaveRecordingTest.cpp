@@ -5,11 +5,11 @@
 // is chosen once per process, before OpenAL reads its configuration.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -28,9 +28,8 @@ double ToneLevel(const AudioClip& rec, double start, double seconds, double hz) 
     double s1 = 0, s2 = 0;
     for (long i = 0; i < count; ++i) {
         const long frame = first + i;
-        const double x = frame >= 0 && frame < rec.frameCount()
-                             ? rec.samples()[static_cast<size_t>(frame * ch)] / 32768.0
-                             : 0.0;
+        const double x =
+            frame >= 0 && frame < rec.frameCount() ? rec.samples()[static_cast<size_t>(frame * ch)] / 32768.0 : 0.0;
         const double s0 = x + 2 * std::cos(w) * s1 - s2;
         s2 = s1;
         s1 = s0;
@@ -50,8 +49,8 @@ double Onset(const AudioClip& rec, int threshold) {
 TEST(OpenAlWaveRecordingTest, OneShotsOverlapAtTheirVolumesAndMutedOrStoppedVoicesAreSilent) {
     const std::string wav = ::testing::TempDir() + "pd_openal_mix_" + std::to_string(::getpid()) + ".wav";
     std::remove(wav.c_str());
-    testing::UseOpenAlDriver("wave", "sample-type = int16\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = " +
-                                         wav + "\n");
+    testing::UseOpenAlDriver("wave",
+                             "sample-type = int16\nchannels = stereo\nfrequency = 44100\n[wave]\nfile = " + wav + "\n");
     {
         testing::SceneFixture f;
         auto output = OpenAlAudioOutput::Create();

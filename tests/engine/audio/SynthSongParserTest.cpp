@@ -21,9 +21,9 @@ TEST(SynthSongParserTest, NoteNames) {
     const struct {
         const char* text;
         int midi;  // -1: not a note
-    } cases[] = {{"C4", 60}, {"A4", 69},  {"C#4", 61}, {"Db4", 61}, {"B3", 59},   {"Cb4", 59},
-                 {"C-1", 0}, {"G9", 127}, {"G#9", -1}, {"H4", -1},  {"c4", -1},   {"C", -1},
-                 {"C4x", -1}, {"", -1},   {"C100", -1}, {"Cb-1", -1}};
+    } cases[] = {{"C4", 60},  {"A4", 69},  {"C#4", 61},  {"Db4", 61}, {"B3", 59}, {"Cb4", 59},
+                 {"C-1", 0},  {"G9", 127}, {"G#9", -1},  {"H4", -1},  {"c4", -1}, {"C", -1},
+                 {"C4x", -1}, {"", -1},    {"C100", -1}, {"Cb-1", -1}};
     for (const auto& k : cases) EXPECT_EQ(synth::ParseNoteName(k.text).value_or(-1), k.midi) << k.text;
 }
 
@@ -102,11 +102,13 @@ TEST(SynthSongParserTest, BadFilesNameTheFieldAndTheProblem) {
          "song.json: instruments.beep.layers: needs 1 to 8 layers, has 0"},
         {"zero release", [](Json& j) { j["instruments"]["beep"]["layers"][0]["envelope"]["release"] = 0; },
          "song.json: instruments.beep.layers[0].envelope.release: must be from 0.001 to 10, got 0"},
-        {"misspelt envelope field",
-         [](Json& j) { j["instruments"]["beep"]["layers"][0]["envelope"]["atack"] = 0.1; },
+        {"misspelt envelope field", [](Json& j) { j["instruments"]["beep"]["layers"][0]["envelope"]["atack"] = 0.1; },
          "song.json: instruments.beep.layers[0].envelope.atack: unknown field (known here: attack, decay, sustain, "
          "release)"},
-        {"ringing filter", [](Json& j) { j["instruments"]["beep"]["layers"][0]["filter"] = {{"resonance", 1}}; },
+        {"ringing filter",
+         [](Json& j) {
+             j["instruments"]["beep"]["layers"][0]["filter"] = {{"resonance", 1}};
+         },
          "song.json: instruments.beep.layers[0].filter.resonance: must be from 0 to 0.95, got 1"},
         {"unknown note", [](Json& j) { j["patterns"]["a"]["notes"] = "C4:1 H4"; },
          "song.json: patterns.a.notes: token 2 \"H4\": unknown note \"H4\""},
@@ -114,7 +116,8 @@ TEST(SynthSongParserTest, BadFilesNameTheFieldAndTheProblem) {
          "song.json: patterns.a.notes: token 1 \"C4:0\": length must be a number of beats above 0"},
         {"loud velocity", [](Json& j) { j["patterns"]["a"]["notes"] = "C4@2"; },
          "song.json: patterns.a.notes: token 1 \"C4@2\": velocity must be a number from 0 to 1"},
-        {"empty note list", [](Json& j) { j["patterns"]["a"]["notes"] = "  "; }, "song.json: patterns.a.notes: no notes"},
+        {"empty note list", [](Json& j) { j["patterns"]["a"]["notes"] = "  "; },
+         "song.json: patterns.a.notes: no notes"},
         {"notes and steps", [](Json& j) { j["patterns"]["a"]["steps"] = "x"; },
          "song.json: patterns.a: has both \"notes\" and \"steps\""},
         {"neither notes nor steps", [](Json& j) { j["patterns"]["a"] = Json::object(); },

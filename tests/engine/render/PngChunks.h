@@ -29,7 +29,8 @@ inline void AppendBigEndian(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 inline uint32_t ReadBigEndian(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           p[3];
 }
 
 inline const std::vector<uint8_t>& PngSignature() {

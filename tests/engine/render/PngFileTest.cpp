@@ -52,7 +52,11 @@ TEST(PngFileTest, InspectAcceptsWellFormedFilesAndNamesTheFirstProblem) {
     };
     const std::vector<LayoutCase> cases = {
         {"as written", [](auto c) { return BuildPng(c); }, nullptr},
-        {"an empty IDAT before the real one", [&](auto c) { return with(c, 1, {"IDAT", {}}); }, nullptr},
+        {"an empty IDAT before the real one",
+         [&](auto c) {
+             return with(c, 1, {"IDAT", {}});
+         },
+         nullptr},
         {"image data split over two IDATs",
          [](auto c) {
              PngChunk second{"IDAT", {c[1].data.begin() + 5, c[1].data.end()}};
@@ -61,7 +65,11 @@ TEST(PngFileTest, InspectAcceptsWellFormedFilesAndNamesTheFirstProblem) {
              return BuildPng(c);
          },
          nullptr},
-        {"an ancillary chunk", [&](auto c) { return with(c, 1, {"tEXt", {'k', 0, 'v'}}); }, nullptr},
+        {"an ancillary chunk",
+         [&](auto c) {
+             return with(c, 1, {"tEXt", {'k', 0, 'v'}});
+         },
+         nullptr},
         {"no signature",
          [](auto c) {
              auto f = BuildPng(c);
@@ -97,8 +105,16 @@ TEST(PngFileTest, InspectAcceptsWellFormedFilesAndNamesTheFirstProblem) {
              return f;
          },
          "is above 2^31 - 1"},
-        {"a type that is not letters", [&](auto c) { return with(c, 1, {"tE5t", {}}); }, "not four letters"},
-        {"IHDR not first", [&](auto c) { return with(c, 0, {"tEXt", {'k', 0}}); }, "the first chunk must be IHDR"},
+        {"a type that is not letters",
+         [&](auto c) {
+             return with(c, 1, {"tE5t", {}});
+         },
+         "not four letters"},
+        {"IHDR not first",
+         [&](auto c) {
+             return with(c, 0, {"tEXt", {'k', 0}});
+         },
+         "the first chunk must be IHDR"},
         {"two IHDRs", [&](auto c) { return with(c, 1, Ihdr(4, 3)); }, "a second IHDR"},
         {"IHDR of the wrong length",
          [](auto c) {
@@ -154,8 +170,16 @@ TEST(PngFileTest, InspectAcceptsWellFormedFilesAndNamesTheFirstProblem) {
              return BuildPng(c);
          },
          "bytes of image data cannot hold a 8192 x 8192 image"},
-        {"no IDAT", [](auto c) { return BuildPng({c[0], c[2]}); }, "no image data"},
-        {"only empty IDATs", [](auto c) { return BuildPng({c[0], {"IDAT", {}}, c[2]}); }, "no image data"},
+        {"no IDAT",
+         [](auto c) {
+             return BuildPng({c[0], c[2]});
+         },
+         "no image data"},
+        {"only empty IDATs",
+         [](auto c) {
+             return BuildPng({c[0], {"IDAT", {}}, c[2]});
+         },
+         "no image data"},
         {"IDATs apart",
          [](auto c) {
              PngChunk second{"IDAT", {c[1].data.begin() + 5, c[1].data.end()}};
@@ -163,8 +187,16 @@ TEST(PngFileTest, InspectAcceptsWellFormedFilesAndNamesTheFirstProblem) {
              return BuildPng({c[0], c[1], {"tEXt", {'k', 0}}, second, c[2]});
          },
          "the IDAT chunks do not follow one another"},
-        {"an unknown critical chunk", [&](auto c) { return with(c, 1, {"ABCD", {}}); }, "an unknown critical chunk"},
-        {"no IEND", [](auto c) { return BuildPng({c[0], c[1]}); }, "ends without an IEND chunk"},
+        {"an unknown critical chunk",
+         [&](auto c) {
+             return with(c, 1, {"ABCD", {}});
+         },
+         "an unknown critical chunk"},
+        {"no IEND",
+         [](auto c) {
+             return BuildPng({c[0], c[1]});
+         },
+         "ends without an IEND chunk"},
         {"IEND with data",
          [](auto c) {
              c[2].data = {0};

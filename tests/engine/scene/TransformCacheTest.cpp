@@ -78,11 +78,26 @@ TEST(TransformCacheTest, CachedWorldPoseIsAlwaysTheFreshOne) {
 
     GameObject* copy = nullptr;
     const std::vector<Step> steps = {
-        {"the root's local position", [&] { a.transform().SetLocalPosition({5, 0, 0}); }},
-        {"a middle rotation by Euler angles", [&] { b.transform().SetLocalEulerAngles({0, 90, 10}); }},
-        {"a scale", [&] { c.transform().SetLocalScale({2, 2, 1}); }},
-        {"a whole local pose", [&] { a.transform().SetLocalPose({0, 0, 1}, Quat::Euler(5, 5, 5), {1, 1, 1}); }},
-        {"a world position below a rotated parent", [&] { d.transform().SetPosition({3, 3, 3}); }},
+        {"the root's local position",
+         [&] {
+             a.transform().SetLocalPosition({5, 0, 0});
+         }},
+        {"a middle rotation by Euler angles",
+         [&] {
+             b.transform().SetLocalEulerAngles({0, 90, 10});
+         }},
+        {"a scale",
+         [&] {
+             c.transform().SetLocalScale({2, 2, 1});
+         }},
+        {"a whole local pose",
+         [&] {
+             a.transform().SetLocalPose({0, 0, 1}, Quat::Euler(5, 5, 5), {1, 1, 1});
+         }},
+        {"a world position below a rotated parent",
+         [&] {
+             d.transform().SetPosition({3, 3, 3});
+         }},
         {"a world rotation", [&] { c.transform().SetRotation(Quat::Euler(0, 30, 0)); }},
         {"a leaf, then its grandparent, unread in between",
          [&] {
@@ -96,14 +111,26 @@ TEST(TransformCacheTest, CachedWorldPoseIsAlwaysTheFreshOne) {
              c.transform().SetLocalScale({1, 1, 3});
          }},
         {"a subtree moved keeping the world pose", [&] { c.transform().SetParent(&e.transform(), true); }},
-        {"the new parent moved", [&] { e.transform().SetLocalPosition({0, -2, 0}); }},
-        {"the old parent moved (no longer above)", [&] { b.transform().SetLocalScale({4, 4, 4}); }},
+        {"the new parent moved",
+         [&] {
+             e.transform().SetLocalPosition({0, -2, 0});
+         }},
+        {"the old parent moved (no longer above)",
+         [&] {
+             b.transform().SetLocalScale({4, 4, 4});
+         }},
         {"a subtree moved keeping the local pose", [&] { d.transform().SetParent(&a.transform(), false); }},
         {"a subtree made a root", [&] { c.transform().SetParent(nullptr, true); }},
         {"an instance under a cached parent", [&] { copy = &scene.Instantiate(tmpl, &d.transform()); }},
         {"the instance's parent moved", [&] { d.transform().SetLocalRotation(Quat::Euler(0, 0, 45)); }},
-        {"the template moved (the instance is its own)", [&] { tmpl.transform().SetLocalPosition({9, 9, 9}); }},
-        {"a child created under a cached parent", [&] { copy->CreateChild("Late").transform().SetLocalPosition({0, 0, 1}); }},
+        {"the template moved (the instance is its own)",
+         [&] {
+             tmpl.transform().SetLocalPosition({9, 9, 9});
+         }},
+        {"a child created under a cached parent",
+         [&] {
+             copy->CreateChild("Late").transform().SetLocalPosition({0, 0, 1});
+         }},
         {"a parent of the instance destroyed, the rest moved",
          [&] {
              Destroy(&d);

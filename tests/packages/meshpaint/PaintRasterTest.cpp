@@ -1,10 +1,9 @@
-#include "packages/meshpaint/PaintRaster.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "packages/meshpaint/PaintRaster.h"
 #include "packages/meshpaint/PaintStroke.h"
 #include "tests/packages/meshpaint/RasterTestCanvas.h"
 
@@ -155,10 +154,12 @@ uint64_t PaintMixedCanvas() {
     for (int s = 0; s < 12; ++s) {
         PaintStroke stroke;
         const float radius = 0.7f + 1.3f * static_cast<float>(s);
-        const PaintBrush brush = Brush(colors[s % 4], radius, static_cast<float>(s % 4) / 3.0f, 0.15f + 0.07f * static_cast<float>(s % 5));
+        const PaintBrush brush =
+            Brush(colors[s % 4], radius, static_cast<float>(s % 4) / 3.0f, 0.15f + 0.07f * static_cast<float>(s % 5));
         for (int k = 0; k < 5; ++k)
             stroke.StrokeTo(c.raster, brush,
-                            {static_cast<float>((s * 29 + k * 17) % 110) - 7.0f, static_cast<float>((s * 13 + k * 23) % 70) - 3.0f});
+                            {static_cast<float>((s * 29 + k * 17) % 110) - 7.0f,
+                             static_cast<float>((s * 13 + k * 23) % 70) - 3.0f});
     }
     return c.Checksum();
 }
@@ -167,9 +168,9 @@ TEST(PaintRaster, EverySimdPathGivesTheSameBytes) {
     const PaintRaster::Simd best = PaintRaster::bestSimd();
     PaintRaster::SetSimd(PaintRaster::Simd::None);
     const uint64_t reference = PaintMixedCanvas();
-    for (PaintRaster::Simd simd : {PaintRaster::Simd::Sse2, PaintRaster::Simd::Avx2}) {
-        PaintRaster::SetSimd(simd);
-        EXPECT_EQ(PaintMixedCanvas(), reference) << "path " << static_cast<int>(PaintRaster::simd());
+    for (const PaintRaster::Simd simd : PaintRaster::kAllSimd) {
+        PaintRaster::SetSimd(simd);  // a path this CPU lacks falls back to the best it has
+        EXPECT_EQ(PaintMixedCanvas(), reference) << "path " << PaintRaster::SimdName(PaintRaster::simd());
     }
     PaintRaster::SetSimd(best);
     EXPECT_EQ(PaintRaster::simd(), best);

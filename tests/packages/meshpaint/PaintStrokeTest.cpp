@@ -1,9 +1,8 @@
-#include "packages/meshpaint/PaintStroke.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "packages/meshpaint/PaintStroke.h"
 #include "tests/packages/meshpaint/RasterTestCanvas.h"
 
 namespace pd {

@@ -1,10 +1,9 @@
-#include "packages/meshpaint/PaintableTexture.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "packages/meshpaint/PaintStroke.h"
+#include "packages/meshpaint/PaintableTexture.h"
 #include "tests/packages/meshpaint/MeshPaintScene.h"
 #include "tests/support/SceneFixture.h"
 
@@ -144,7 +143,8 @@ TEST(PaintableTexture, OutOfRangeDecalValuesAreClampedAndReportedOnce) {
     canvas.Paint(decal, {0.5f, 0.5f});
 
     EXPECT_EQ(f.log().Count(LogLevel::Warning), 1);
-    EXPECT_EQ(f.log().Count(LogLevel::Warning, "PaintDecal on 'Brush': out of range: hardness 3 (0 to 1), opacity -1 (0 to 1); clamped"),
+    EXPECT_EQ(f.log().Count(LogLevel::Warning,
+                            "PaintDecal on 'Brush': out of range: hardness 3 (0 to 1), opacity -1 (0 to 1); clamped"),
               1);
     EXPECT_EQ(canvas.texture()->GetPixel(256, 256), Color32::White());  // opacity 0 paints nothing
 }

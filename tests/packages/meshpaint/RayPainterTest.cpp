@@ -1,10 +1,9 @@
-#include "packages/meshpaint/RayPainter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/scene/Scene.h"
+#include "packages/meshpaint/RayPainter.h"
 #include "tests/packages/meshpaint/MeshPaintScene.h"
 #include "tests/support/SceneFixture.h"
 
@@ -142,7 +141,8 @@ TEST(RayPainter, UsesTheSetDecalOrFindsOne) {
         if (k.where == Where::None) {
             EXPECT_EQ(PixelAt(canvas, 0, 0), Color32::White()) << k.name;
             EXPECT_EQ(f.log().Count(LogLevel::Warning), 1) << k.name;
-            EXPECT_EQ(f.log().Count(LogLevel::Warning, "RayPainter on 'Brush': no PaintDecal set or found"), 1) << k.name;
+            EXPECT_EQ(f.log().Count(LogLevel::Warning, "RayPainter on 'Brush': no PaintDecal set or found"), 1)
+                << k.name;
         } else {
             EXPECT_EQ(p.painter->activeDecal(), decalObject->GetComponent<PaintDecal>()) << k.name;
             EXPECT_EQ(PixelAt(canvas, 0, 0), Color32::FromColor(blue)) << k.name;
@@ -180,7 +180,8 @@ TEST(RayPainter, MissingPointsPaintNothingAndWarnOnce) {
     s.p.painter->pointB = nullptr;
     s.f.StepFrames(3);
     EXPECT_EQ(s.f.log().Count(LogLevel::Warning), 1);
-    EXPECT_EQ(s.f.log().Count(LogLevel::Warning, "RayPainter on 'Brush': pointA or pointB is not set; painting nothing"), 1);
+    EXPECT_EQ(
+        s.f.log().Count(LogLevel::Warning, "RayPainter on 'Brush': pointA or pointB is not set; painting nothing"), 1);
 }
 
 TEST(RayPainter, TemplateCopyPointsAtItsOwnParts) {

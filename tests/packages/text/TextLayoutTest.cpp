@@ -22,8 +22,8 @@ std::shared_ptr<FontFace> GameFace() {
     return FontFace::Load(file, nullptr);
 }
 
-#define REQUIRE_FONT(face)                                                                              \
-    auto face = GameFace();                                                                             \
+#define REQUIRE_FONT(face)  \
+    auto face = GameFace(); \
     if (!face) GTEST_SKIP() << "no font of content/text/Fonts.json is installed (tools/setup.sh does it)"
 
 Rect Bounds(const TextMesher::Layout& layout) {
@@ -63,8 +63,10 @@ TEST(TextLayoutTest, AlignmentPlacesTheTextInsideItsBox) {
         int vertical;    // −1 bottom, 0 centre, 1 top
     };
     const Case cases[] = {
-        {TextAlignment::TopLeft, "top left", -1, 1},   {TextAlignment::Center, "centre", 0, 0},
-        {TextAlignment::Right, "right", 1, 0},         {TextAlignment::Bottom, "bottom", 0, -1},
+        {TextAlignment::TopLeft, "top left", -1, 1},
+        {TextAlignment::Center, "centre", 0, 0},
+        {TextAlignment::Right, "right", 1, 0},
+        {TextAlignment::Bottom, "bottom", 0, -1},
         {TextAlignment::BottomRight, "bottom right", 1, -1},
     };
     TextMesher::Layout out;

@@ -18,7 +18,10 @@ TEST(Utf8Test, DecodesValidTextAndReplacesEachMalformedSequenceOnce) {
     const Case cases[] = {
         {"ASCII", "Hi!", {U'H', U'i', U'!'}},
         {"two, three and four bytes", "\xC3\xA9\xD0\x96\xE2\x82\xAC\xF0\x9F\x8E\xA8", {0xE9, 0x416, 0x20AC, 0x1F3A8}},
-        {"a stray continuation byte", "a\x80" "b", {U'a', R, U'b'}},
+        {"a stray continuation byte",
+         "a\x80"
+         "b",
+         {U'a', R, U'b'}},
         {"a sequence cut short by the end", "a\xE2\x82", {U'a', R}},
         {"a sequence cut short by ASCII", "\xE2x", {R, U'x'}},
         {"an overlong form", "\xC0\xAF", {R}},
