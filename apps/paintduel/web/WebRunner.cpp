@@ -5,7 +5,7 @@
 #include <random>
 
 #include "apps/paintduel/GameFont.h"
-#include "apps/paintduel/web/PaintedPaintings.h"
+#include "apps/contentgen/PaintedPaintings.h"
 #include "apps/paintduel/web/WebCanvas.h"
 #include "apps/paintduel/web/WebInput.h"
 #include "engine/app/Application.h"

@@ -1,4 +1,4 @@
-#include "apps/paintduel/web/PaintedPaintings.h"
+#include "apps/contentgen/PaintedPaintings.h"
 
 #include <cstring>
 #include <filesystem>

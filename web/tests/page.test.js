@@ -1,0 +1,138 @@
+// How the page behaves on a phone around the game: it fills the screen
+// without scrolling, zooming, selecting or a context menu; the browser's
+// back gesture and Escape are the game's back key; a hidden page stops the
+// game; and preferences survive bad storage: a corrupt stored value, or a
+// browser whose storage refuses every access (private mode).
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const t = require("./support");
+
+const skip = t.skipReason();
+
+/** A fresh phone page with the game's main menu up; `setup` runs in the page before the game. */
+async function openGame(browser, setup) {
+  assert.ok(fs.existsSync(t.pagePath), t.pagePath + " is missing: build the web preset first");
+  const context = await t.phoneContext(browser);
+  if (setup) await context.addInitScript(setup);
+  const page = await context.newPage();
+  const log = t.watchConsole(page);
+  await page.goto(t.pageUrl);
+  await t.waitForWindow(page, "MainMenuWindow");
+  await t.waitForObject(page, "StartGameButton");
+  return { page, log };
+}
+
+test("the page on a phone", { skip: skip || false, timeout: 300000 }, async (suite) => {
+  const browser = await t.launch();
+  try {
+    await suite.test("fills the screen and keeps the browser's gestures out of the game", async () => {
+      const { page, log } = await openGame(browser);
+      const looks = await page.evaluate(() => {
+        const body = getComputedStyle(document.body), canvas = document.getElementById("canvas");
+        const rect = canvas.getBoundingClientRect();
+        const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+        canvas.dispatchEvent(menu);
+        return {
+          viewport: document.querySelector("meta[name=viewport]").content,
+          userSelect: body.userSelect || body.webkitUserSelect,
+          touchAction: getComputedStyle(canvas).touchAction,
+          scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+          canvas: [rect.left, rect.top, rect.width, rect.height],
+          contextMenu: !menu.defaultPrevented,
+        };
+      });
+      assert.match(looks.viewport, /user-scalable=no/);
+      assert.equal(looks.userSelect, "none");
+      assert.equal(looks.touchAction, "none");
+      assert.equal(looks.scrolls, false);
+      assert.deepEqual(looks.canvas, [0, 0, 390, 844]);
+      assert.equal(looks.contextMenu, false, "a long press opens no context menu");
+      // A swipe over the canvas moves nothing on the page.
+      const finger = await t.Finger.on(page);
+      await finger.down(200, 700);
+      for (let y = 700; y >= 300; y -= 50) await finger.move(200, y);
+      await finger.up();
+      assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+      assert.deepEqual(log.errors, []);
+    });
+
+    await suite.test("back and Escape open and close the quit window, and the page stays", async () => {
+      const { page, log } = await openGame(browser);
+      const finger = await t.Finger.on(page);
+      await finger.tap(5, 420);  // a gesture on empty ground arms the back gesture
+      const url = page.url();
+      await page.goBack({ waitUntil: "commit" }).catch(() => null);
+      await t.waitForWindow(page, "QuitGameWindow", 20000);
+      assert.equal(page.url(), url, "back stays on the game");
+      await page.keyboard.press("Escape");
+      await t.waitForState(page, (s) => !s.openWindows.includes("QuitGameWindow"), "the quit window to close");
+      await page.goBack({ waitUntil: "commit" }).catch(() => null);
+      await t.waitForWindow(page, "QuitGameWindow", 20000);
+      await t.screenshot(page, "back-quit-window");
+      assert.deepEqual(log.errors, []);
+    });
+
+    await suite.test("a hidden page stops the game and the sound until it is shown", async () => {
+      const { page, log } = await openGame(browser);
+      const finger = await t.Finger.on(page);
+      await finger.tap(5, 420);
+      await t.waitForState(page, (s) => s.audio === "running", "the audio to run");
+      // Headless Chromium keeps every page visible, so the page's visibility
+      // is flipped here as the browser flips it, with the same event.
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await setHidden(true);
+      const hidden = await t.state(page);
+      await page.waitForTimeout(700);
+      const later = await t.state(page);
+      assert.equal(later.frame, hidden.frame, "no frame runs while hidden");
+      assert.equal(later.audio, "suspended");
+      await setHidden(false);
+      await t.waitFrames(page, 5);
+      await t.waitForState(page, (s) => s.audio === "running", "the audio to resume");
+      assert.equal(later.time, hidden.time, "no game time passes while hidden");
+      assert.ok(log.lines.some((l) => l.includes("page hidden")));
+      assert.deepEqual(log.errors, []);
+    });
+
+    await suite.test("a corrupt stored value starts from its default with one warning", async () => {
+      const { page, log } = await openGame(browser, () => {
+        if (sessionStorage.getItem("pd-seeded")) return;
+        sessionStorage.setItem("pd-seeded", "1");
+        localStorage.clear();
+        localStorage.setItem("paintduel:Stage", "i:lots");
+        localStorage.setItem("paintduel:playerName", "s:Ann");
+      });
+      const warnings = log.warnings.filter((w) => w.includes("Preferences"));
+      assert.equal(warnings.length, 1, warnings.join("\n"));
+      assert.match(warnings[0], /paintduel:Stage/);
+      const stored = await page.evaluate(() => [localStorage.getItem("paintduel:Stage"),
+        localStorage.getItem("paintduel-corrupt:Stage"), localStorage.getItem("paintduel:playerName")]);
+      assert.deepEqual(stored, [null, "i:lots", "s:Ann"], "the bad value is kept aside, the good one stays");
+      assert.deepEqual(log.errors, []);
+    });
+
+    await suite.test("storage that refuses every access keeps the game playing from memory", async () => {
+      const { page, log } = await openGame(browser, () => {
+        Object.defineProperty(window, "localStorage", {
+          get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
+        });
+      });
+      const finger = await t.Finger.on(page);
+      await finger.tapObject("StartGameButton");
+      await t.waitForWindow(page, "GameplayWindow");
+      const warnings = log.warnings.filter((w) => w.includes("Preferences"));
+      assert.equal(warnings.length, 1, warnings.join("\n"));
+      assert.match(warnings[0], /in memory/);
+      assert.deepEqual(log.errors, []);
+    });
+  } finally {
+    await browser.close();
+  }
+});
