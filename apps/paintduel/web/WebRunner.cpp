@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "apps/paintduel/GameFont.h"
 #include "apps/contentgen/PaintedPaintings.h"
+#include "apps/paintduel/GameFont.h"
 #include "apps/paintduel/web/WebCanvas.h"
 #include "apps/paintduel/web/WebInput.h"
 #include "engine/app/Application.h"
