@@ -58,7 +58,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
       // shows (after six seconds of painting).
       const canvas = await t.waitForObject(page, "PlayerCanvas");
       const reach = Math.min(menu.canvas.cssWidth, menu.canvas.cssHeight) * 0.18;
-      const paintFrames = { frames: 0, ms: 0 };
+      const paintFrames = { frames: 0, ms: 0, tickMs: [], drawMs: [] };
       const stroke = async (turns, shot) => {
         await finger.down(canvas.x, canvas.y);
         await page.waitForTimeout(900);  // longer than the hold that arms the brush
@@ -67,6 +67,9 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
           const a = (i / 24) * 2 * Math.PI;
           await finger.move(canvas.x + Math.cos(a) * reach, canvas.y + Math.sin(a * 1.5) * reach * 0.8);
           await page.waitForTimeout(40);
+          const now = await t.state(page);
+          paintFrames.tickMs.push(now.tickMs);
+          paintFrames.drawMs.push(now.drawMs);
           if (shot && i === 12) await t.screenshot(page, "2-painting");
         }
         const end = await t.state(page);
@@ -84,6 +87,11 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
         await stroke(1, false);
       }
       figures.paintingFps = +(paintFrames.frames / (paintFrames.ms / 1000)).toFixed(1);
+      // The game's own share of a painting frame: its ticks (painting the
+      // canvas included) and the issuing of the draw calls.
+      const mean = (list) => +(list.reduce((a, b) => a + b, 0) / list.length).toFixed(2);
+      figures.paintingTickMs = mean(paintFrames.tickMs);
+      figures.paintingDrawMs = mean(paintFrames.drawMs);
       await t.screenshot(page, "4-finish-button");
       await finger.tapObject("PaintingFinishButton");
 
