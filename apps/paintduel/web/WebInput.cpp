@@ -24,8 +24,10 @@ struct WebInput::Callbacks {
             const EmscriptenTouchPoint& t = e->touches[i];
             points.push_back({t.identifier, self->_canvas.ToFramebuffer(t.targetX, t.targetY), t.isChanged != 0});
         }
-        if (auto event = self->_touch.Handle(phase, points)) self->_live.Push(*event);
+        const auto event = self->_touch.Handle(phase, points);
+        if (event) self->_live.Push(*event);
         if (phase == PrimaryTouch::Phase::End) self->Gesture();
+        if (event && event->type == Event::Type::PointerUp && self->_release) self->_release(event->position);
         return EM_TRUE;  // no scrolling, zooming or made-up mouse events
     }
 
@@ -43,6 +45,7 @@ struct WebInput::Callbacks {
         } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0 && self->_mouseDown) {
             self->_mouseDown = false;
             self->_live.Push({Event::Type::PointerUp, at});
+            if (self->_release) self->_release(at);
         }
         return EM_TRUE;
     }

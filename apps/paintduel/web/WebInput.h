@@ -28,6 +28,9 @@ public:
     WebInput(const char* canvasSelector, const WebCanvas& canvas, LiveInput& live);
 
     void SetGestureHook(std::function<void()> hook) { _gesture = std::move(hook); }
+    /// Called inside the handler of each release of the pointer, with where
+    /// it was released (screen pixels).
+    void SetReleaseHook(std::function<void(Vec2)> hook) { _release = std::move(hook); }
     /// Queues a back key press (the browser's back gesture).
     void PushBack();
 
@@ -41,6 +44,7 @@ private:
     bool _mouseDown = false;
     Vec2 _mouseAt{};
     std::function<void()> _gesture;
+    std::function<void(Vec2)> _release;
 };
 
 }  // namespace pd

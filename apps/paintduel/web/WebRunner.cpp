@@ -8,6 +8,7 @@
 #include "apps/paintduel/GameFont.h"
 #include "apps/paintduel/web/WebCanvas.h"
 #include "apps/paintduel/web/WebInput.h"
+#include "apps/paintduel/web/WebTextEntry.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/app/SceneManager.h"
@@ -32,6 +33,7 @@ WebRunner::WebRunner() : _prefs(_storage, "paintduel:", "paintduel-corrupt:") {}
 
 WebRunner::~WebRunner() {
     _input.reset();
+    _textEntry.reset();
     _session.reset();
     if (_audio) AudioMixer::SetOutput(nullptr);
 }
@@ -69,6 +71,8 @@ bool WebRunner::Start() {
 
     _input = std::make_unique<WebInput>(kCanvas, *_canvas, _live);
     _input->SetGestureHook([this] { _page.OnUserGesture(); });
+    _textEntry = std::make_unique<WebTextEntry>(_live);
+    _input->SetReleaseHook([this](Vec2 at) { _textEntry->OnTap(at); });
     _page.SetBackHook([this] { _input->PushBack(); });
     _page.SetVisibilityHook([this](bool hidden) { OnVisibility(hidden); });
     _session->engine().SetInputSource(&_live);
@@ -95,6 +99,7 @@ void WebRunner::Frame() {
     _live.Next();
     _session->engine().Frame(dt);
     if (Application::quitRequested()) return End();
+    _textEntry->Sync();
     const double ticked = emscripten_get_now();
     Draw();
     _marks.tickMs = ticked - now;

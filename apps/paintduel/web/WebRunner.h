@@ -8,7 +8,8 @@
 // sound; the session (engine, systems, seed drawn from the browser's
 // entropy) with the content packed into the page's file system under
 // /content, the opponent paintings painted on first use; the page's
-// language, address opening, back gesture, visibility and input.
+// language, address opening, back gesture, visibility and input, with the
+// phone keyboard for the game's text fields (WebTextEntry).
 //
 // Each frame (Frame(), once per animation frame): the measured delta time
 // (capped by Time), the drawing buffer following the canvas's size, one
@@ -34,6 +35,7 @@ class GlRenderer;
 class OpenAlAudioOutput;
 class WebCanvas;
 class WebInput;
+class WebTextEntry;
 namespace text {
 class TextLayout;
 }
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<GameSession> _session;
     LiveInput _live;
     std::unique_ptr<WebInput> _input;
+    std::unique_ptr<WebTextEntry> _textEntry;
     WebDebugHook::Marks _marks;
     double _last = 0;
     bool _hidden = false;
