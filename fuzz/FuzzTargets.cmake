@@ -10,9 +10,11 @@
 #   keycode  key names
 #   png      PNG files loaded as textures (chunk layout check, decoding on first use)
 #   synth_song  synth song files (content/audio/*.json)
+#   remote_config  the SDK stand-in's settings files (content/sdk.json, --remote-config)
+#   remote_bool    remote values read as booleans
+#   override       the "overrideTestGroup" preference
 #
-# To add a parser (next: the translation table as "translations", the remote
-# values and override strings as "remote_config"): write fuzz/fuzz_<name>.cpp,
-# seed fuzz/corpus/<name>/, and add the name here.
-set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song)
+# To add a parser (next: the translation table as "translations"): write
+# fuzz/fuzz_<name>.cpp, seed fuzz/corpus/<name>/, and add the name here.
+set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song remote_config remote_bool override)
 set(PD_FUZZ_LIBS pd_paintduel_app pd_game pd_engine)

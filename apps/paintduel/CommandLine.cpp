@@ -46,6 +46,7 @@ constexpr const char* kUsage =
     "  --screen WxH          screen size in pixels (default 720x1280)\n"
     "  --screenshot FILE     write a PNG of the last frame at exit\n"
     "  --record FILE         windowed runs: write the live input as a script that replays the session\n"
+    "  --scene NAME          start in another scene than Loading (tests)\n"
     "  --help                print this text\n"
     "exit codes: 0 done, 1 failure, 2 usage or script error, 3 content error\n";
 
@@ -100,6 +101,7 @@ enum class Flag {
     Screen,
     Screenshot,
     Record,
+    Scene,
     Help,
 };
 
@@ -127,6 +129,7 @@ constexpr FlagInfo kFlags[] = {
     {"--screen", Flag::Screen, true},
     {"--screenshot", Flag::Screenshot, true},
     {"--record", Flag::Record, true},
+    {"--scene", Flag::Scene, true},
     {"--help", Flag::Help, false},
     {"-h", Flag::Help, false},
 };
@@ -232,6 +235,11 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
         case Flag::Log:
             if (auto why = CheckWritable(value); !why.empty()) return why;
             o.logPath = value;
+            return {};
+        case Flag::Scene:
+            // Which names exist is the game's to say, at boot.
+            if (value.empty()) return "needs a scene name";
+            o.startScene = value;
             return {};
         case Flag::Screenshot:
             if (auto why = CheckWritable(value); !why.empty()) return why;

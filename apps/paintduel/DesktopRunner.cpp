@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "engine/gl/GlfwWindow.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/time/Time.h"
+#include "packages/publisher_sdk/PublisherSdk.h"
 
 namespace pd {
 
@@ -60,9 +62,12 @@ public:
         _window.PollEvents();
         if (_window.shouldClose()) return false;
         if (_window.iconified()) {
-            // No frames while iconified: ticks and music wait. Audio: when the
-            // OpenAL output lands, pause its device here and resume below.
+            // No frames while iconified: ticks wait, the sound holds where it
+            // is, and the game hears the SDK's pause-game-music event (haptics
+            // pause with it) until the window comes back.
+            SetPaused(true);
             while (_window.iconified() && !_window.shouldClose()) _window.WaitEvents(0.25);
+            SetPaused(false);
             if (_window.shouldClose()) return false;
             _last = _window.time() - 1.0 / 60.0;  // the pause does not count as game time
         }
@@ -138,7 +143,16 @@ public:
         return true;
     }
 
+    /// Holds the sound device (true) while the window is iconified, and lets
+    /// it go on (false); none where there is no device.
+    void SetAudioPause(std::function<void(bool)> pause) { _pauseAudio = std::move(pause); }
+
 private:
+    void SetPaused(bool paused) {
+        if (_pauseAudio) _pauseAudio(paused);
+        PublisherSdk::SetApplicationFocused(!paused);
+    }
+
     void Start() {
         _firstFrame = false;
         // The engine's reset at start-up cleared the hooks; the window's go in now.
@@ -165,6 +179,7 @@ private:
     bool _scripted;
     int _samples;
     GlRenderTarget _target;
+    std::function<void(bool)> _pauseAudio;
     bool _firstFrame = true;
     bool _screenshotRequested = false;
     double _last = 0, _frameStart = 0;
@@ -232,6 +247,9 @@ int RunDesktop(const RunOptions& given) {
 
     HeadlessRunner runner(options);
     WindowDriver driver(*window, renderer, live, recorder.get(), prefsCopy, runner, !options.scriptPath.empty());
+#if PD_HAVE_OPENAL
+    if (audio) driver.SetAudioPause([output = audio.get()](bool paused) { output->SetPaused(paused); });
+#endif
     runner.SetFrameDriver(&driver);
     runner.SetScreenshotHook([&driver](const std::string& path) {
         driver.Draw();

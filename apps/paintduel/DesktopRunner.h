@@ -8,7 +8,9 @@
 // measured delta time (capped by Time), drawing with GlRenderer, and F12
 // writing "paintduel-<date>-<time>.png" to the working folder. Escape is the
 // back key. While the window is iconified no frame runs: ticks, timers and
-// music stand still, and the clock does not count the pause. With --script
+// music stand still (the OpenAL device is paused), the publisher SDK's
+// pause-game-music event is raised with true (and with false when the
+// window comes back), and the clock does not count the pause. With --script
 // the window shows the scripted run at the script's fixed delta time.
 // --record writes the live input as an input script (SessionRecorder) and
 // copies the preferences file as it was at the start next to it

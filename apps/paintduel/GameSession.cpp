@@ -28,9 +28,9 @@ void GameSession::Stop() {
 }
 
 int GameSession::Start(const GameOptions& options) {
-    if (BootGame(options) == 3) {
+    if (const int code = BootGame(options); code != 0) {
         ShutdownGame();
-        return 3;
+        return code;
     }
     _started = true;
     SceneManager::ApplyPendingLoad();

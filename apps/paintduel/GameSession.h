@@ -34,8 +34,9 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Boots the game and loads its first scene. Returns 0, or 3 after the
-    /// content problems were logged (the game is then shut down again).
+    /// Boots the game and loads its first scene. Returns 0, or BootGame's
+    /// exit code after it logged the problems (the game is then shut down
+    /// again).
     int Start(const GameOptions& options);
 
     /// Unloads the scene and shuts the game down now (the destructor does

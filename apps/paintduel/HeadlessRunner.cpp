@@ -10,6 +10,7 @@
 
 #include "apps/paintduel/GameSession.h"
 #include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/PlaybackTrace.h"
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
 #include "engine/app/Application.h"
@@ -123,14 +124,18 @@ int HeadlessRunner::Run() {
     _seed = seed;
     GameSession session(prefs, seed, _options.screenWidth, _options.screenHeight);
     if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
+    // The sounds and pulses of the run go into the trace too.
+    std::optional<PlaybackTrace> playback;
+    if (trace) playback.emplace(*trace);
 
     // 3. The game and its first scene.
     GameOptions game;
     game.contentDir = _options.contentDir;
     game.remoteConfigPath = _options.remoteConfigPath;
     game.analyticsPath = _options.analyticsPath;
+    game.startScene = _options.startScene;
     game.headless = _driver == nullptr;
-    if (session.Start(game) == 3) return 3;
+    if (const int code = session.Start(game); code != 0) return code;
 
     std::unique_ptr<InputSource> autoplay;
     if (_options.autoplayStages) autoplay = MakeAutoplay(*_options.autoplayStages);
@@ -151,6 +156,7 @@ int HeadlessRunner::Run() {
                          ": no renderer in this run; not written");
     }
     session.Stop();
+    playback.reset();
     if (trace) trace->Flush();
     return code;
 }
@@ -163,8 +169,14 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
     const bool bounded = _options.frames || _options.seconds;
     const bool endsWithScript = player && !bounded && !_options.autoplayStages;
     const bool capped = !bounded && !endsWithScript && !_driver;
-    if (capped)
-        limit = std::min(RunLimits::kDefaultCapFrames, ScriptPlayer::FramesFor(RunLimits::kDefaultCapSeconds, dt));
+    double capSeconds = RunLimits::kDefaultCapSeconds;
+    long capFrames = RunLimits::kDefaultCapFrames;
+    if (_options.autoplayStages) {
+        capSeconds =
+            std::min(RunLimits::kMaxSeconds, *_options.autoplayStages * RunLimits::kAutoplayCapSecondsPerStage);
+        capFrames = RunLimits::kMaxFrames;
+    }
+    if (capped) limit = std::min(capFrames, ScriptPlayer::FramesFor(capSeconds, dt));
 
     while (true) {
         if (g_stopSignal) {
@@ -176,9 +188,8 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
         if (_framesRun >= limit) {
             if (capped)
                 Log::Info("paintduel: stopped after " + std::to_string(_framesRun) +
-                          " frames, the limit of a run that nothing else ends (" +
-                          std::to_string(RunLimits::kDefaultCapFrames) + " frames or " +
-                          std::to_string(static_cast<int>(RunLimits::kDefaultCapSeconds)) +
+                          " frames, the limit of a run that nothing else ends (" + std::to_string(capFrames) +
+                          " frames or " + std::to_string(static_cast<long>(capSeconds)) +
                           " s); pass --frames or --seconds for a longer run");
             return 0;
         }

@@ -8,20 +8,25 @@
 //   2. log sinks: stderr always, plus --log; the engine; the shared random
 //      generator seeded from --seed, else from entropy (the seed is logged);
 //      the screen size; the preferences file (--prefs, else the default
-//      path); the event system that delivers clicks; the trace
-//   3. boots the game and loads its first scene before the first frame
+//      path); the event system that delivers clicks; the trace, which also
+//      records the sounds started and the haptic pulses played
+//      (PlaybackTrace)
+//   3. boots the game (GameBoot.h) and loads its first scene (--scene, else
+//      "Loading") before the first frame
 //   4. runs frames of --dt seconds (or as the script's dt commands or the
 //      frame driver say) until the first of: a script quit,
 //      Application::Quit(), --frames or --seconds reached, the end of the
 //      script (only when neither limit nor --autoplay is given), a click
 //      that finds nothing, SIGINT/SIGTERM, or, when nothing else bounds the
 //      run, RunLimits::kDefaultCapFrames frames or kDefaultCapSeconds of game
-//      time, whichever comes first (never for a windowed run: the window's
+//      time, whichever comes first (for --autoplay N, N times
+//      kAutoplayCapSecondsPerStage; never for a windowed run: the window's
 //      close button ends it), or the frame driver's end
 //   5. writes the screenshot where a hook is set, unloads the scene, shuts
 //      the game down, flushes the trace
 //
-// Exit code: 0 done; 2 script or output error; 3 content error at boot or
+// Exit code: 0 done; 2 script or output error, a malformed --remote-config
+// file or an unknown --scene; 3 content error at boot or
 // a scene that failed to build; Application::exitCode() when the game quit;
 // 1 when a click found nothing or a signal stopped the run.
 

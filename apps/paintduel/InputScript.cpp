@@ -20,10 +20,10 @@ struct NamedType {
 };
 // pref's three forms share one script name; CommandName picks "pref".
 constexpr NamedType kCommands[] = {
-    {"dt", Type::DeltaTime}, {"wait", Type::Wait},   {"frames", Type::Frames}, {"down", Type::Down},
-    {"move", Type::Move},    {"up", Type::Up},       {"tap", Type::Tap},       {"drag", Type::Drag},
-    {"key", Type::Key},      {"click", Type::Click}, {"pref", Type::PrefInt},  {"screenshot", Type::Screenshot},
-    {"quit", Type::Quit},
+    {"dt", Type::DeltaTime}, {"wait", Type::Wait},     {"frames", Type::Frames}, {"down", Type::Down},
+    {"move", Type::Move},    {"up", Type::Up},         {"tap", Type::Tap},       {"drag", Type::Drag},
+    {"key", Type::Key},      {"click", Type::Click},   {"pref", Type::PrefInt},  {"screenshot", Type::Screenshot},
+    {"quit", Type::Quit},    {"type", Type::TypeText},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -57,6 +57,38 @@ std::string Tokenize(std::string_view line, std::vector<std::string>& out) {
             while (i < line.size() && !IsBlank(line[i]) && line[i] != '#') token += line[i++];
         }
         out.push_back(std::move(token));
+    }
+    return {};
+}
+
+/// The code points of `text`, or the problem: text that is not UTF-8 (a
+/// stray, truncated, overlong or surrogate sequence, or beyond U+10FFFF), or
+/// a control character, which a keyboard does not type into a field.
+std::string DecodeTypedText(const std::string& text, std::vector<unsigned>& out) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (size_t i = 0; i < text.size();) {
+        const unsigned lead = byte(i);
+        // The lead byte tells how many continuation bytes follow.
+        const int extra = lead < 0x80             ? 0
+                          : (lead & 0xE0) == 0xC0 ? 1
+                          : (lead & 0xF0) == 0xE0 ? 2
+                          : (lead & 0xF8) == 0xF0 ? 3
+                                                  : -1;
+        if (extra < 0 || text.size() - i <= static_cast<size_t>(extra))
+            return "type: the text is not valid UTF-8 (byte " + std::to_string(i + 1) + ")";
+        unsigned cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            if ((byte(i + static_cast<size_t>(k)) & 0xC0) != 0x80)
+                return "type: the text is not valid UTF-8 (byte " + std::to_string(i + 1) + ")";
+            cp = (cp << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
+        }
+        static constexpr unsigned kLeast[4] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return "type: the text is not valid UTF-8 (byte " + std::to_string(i + 1) + ")";
+        if (cp < 0x20 || cp == 0x7F)
+            return "type: the text holds a control character (byte " + std::to_string(i + 1) + ")";
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
     }
     return {};
 }
@@ -160,6 +192,10 @@ std::string ParseCommand(const std::vector<std::string>& args, ScriptCommand& c)
             if (args[1].empty()) return "click: the object name is empty";
             c.name = args[1];
             return {};
+        case Type::TypeText:
+            if (auto e = oneWord("text (quoted when it has blanks)"); !e.empty()) return e;
+            c.text = args[1];
+            return DecodeTypedText(c.text, c.codePoints);
         case Type::Screenshot:
             if (auto e = oneWord("file name"); !e.empty()) return e;
             if (args[1].empty()) return "screenshot: the file name is empty";

@@ -15,6 +15,9 @@
 //                       (0 <= S <= 86400), up
 //   key NAME            the key goes down for one frame (Escape, Space, A, ...)
 //   click NAME          tap the centre of the first active object named NAME
+//   type TEXT           type TEXT (quoted when it has blanks) into the input
+//                       field that has the focus, one character a frame; it
+//                       focuses nothing itself (click the field first)
 //   pref int KEY V      set an int preference (also: pref string KEY V, pref delete KEY)
 //   screenshot FILE     save the current frame where a renderer exists
 //   quit                end the run
@@ -22,7 +25,8 @@
 // Parsing checks the whole script before anything runs: command names,
 // argument counts, strict numbers (no trailing characters, finite, no
 // negative durations or frame counts, none beyond one simulated day: see
-// RunLimits.h), key names, and that the pointer commands fit together (move
+// RunLimits.h), key names, text to type (valid UTF-8, no control
+// characters), and that the pointer commands fit together (move
 // and up need the pointer down; down, tap, drag and click need it up). Every
 // problem is reported as "file:line: problem", with the outside text it
 // quotes (names, arguments, the file name) made printable.
@@ -49,6 +53,7 @@ struct ScriptCommand {
         Drag,
         Key,
         Click,
+        TypeText,
         PrefInt,
         PrefString,
         PrefDelete,
@@ -62,10 +67,11 @@ struct ScriptCommand {
     Vec2 to{};           ///< drag: the end
     double seconds = 0;  ///< wait, drag: the duration in seconds (0 … RunLimits::kMaxSeconds); dt: the delta time
     long frames = 0;     ///< frames: the number of frames (0 … RunLimits::kMaxFrames)
-    KeyCode key = KeyCode::None;  ///< key
-    std::string name;             ///< click: the object name; pref: the key; screenshot: the file
-    std::string text;             ///< pref string: the value
-    int intValue = 0;             ///< pref int: the value
+    KeyCode key = KeyCode::None;       ///< key
+    std::string name;                  ///< click: the object name; pref: the key; screenshot: the file
+    std::string text;                  ///< pref string: the value; type: the text (UTF-8)
+    std::vector<unsigned> codePoints;  ///< type: the characters of `text`, one a frame
+    int intValue = 0;                  ///< pref int: the value
 };
 
 class InputScript {

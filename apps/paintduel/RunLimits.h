@@ -19,5 +19,9 @@ inline constexpr float kMinDeltaTime = 1e-4f;
 /// whichever of these comes first.
 inline constexpr double kDefaultCapSeconds = 60.0;
 inline constexpr long kDefaultCapFrames = 3600;
+/// A run of the built-in player (--autoplay N) ends itself after its N
+/// stages, about 25 s of game time each; with nothing else to bound it, it
+/// stops at N times this (at most one simulated day), should it get stuck.
+inline constexpr double kAutoplayCapSecondsPerStage = 120.0;
 
 }  // namespace pd::RunLimits

@@ -51,6 +51,9 @@ struct RunOptions {
     std::string screenshotPath;
     /// --record: windowed runs write their live input here as an input script.
     std::string recordPath;
+    /// --scene: the first scene ("Loading", which goes on to "Main"; tests
+    /// may start "Main" itself).
+    std::string startScene = "Loading";
 };
 
 }  // namespace pd

@@ -74,6 +74,9 @@ bool ScriptPlayer::Start(const ScriptCommand& c) {
             _steps = 2;
             return true;
         }
+        case Type::TypeText:
+            _steps = static_cast<long>(c.codePoints.size());
+            return _steps > 0;
         case Type::Wait:
             _steps = FramesFor(c.seconds, _dt);
             return _steps > 0;
@@ -143,6 +146,9 @@ void ScriptPlayer::Emit(const ScriptCommand& c, long step, RawInput& out) {
         case Type::Key:
             out.keysDown.push_back(c.key);
             _keysToRelease.push_back(c.key);
+            break;
+        case Type::TypeText:
+            out.typedText.push_back(c.codePoints[static_cast<size_t>(step)]);
             break;
         default:
             break;  // wait, frames: no input

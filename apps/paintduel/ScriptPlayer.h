@@ -6,6 +6,9 @@
 // frame, and the next command starts on the frame after its last one:
 //   down, move, up, key    1 frame (a key goes up again at the start of the next frame)
 //   tap, click             2 frames: down in the first, up in the second
+//   type TEXT              one frame per character (code point), typed into
+//                          the focused input field as a keyboard types it;
+//                          empty text takes no frame
 //   drag ... S             M + 2 frames with M = max(1, FramesFor(S)): down at
 //                          the start; moves 1 … M, move k at start + (end −
 //                          start) · k / M (the last one on the end point); up

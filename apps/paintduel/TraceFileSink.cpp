@@ -50,7 +50,7 @@ TraceFileSink::~TraceFileSink() {
     if (_fd >= 0) ::close(_fd);
 }
 
-void TraceFileSink::AppendLine(std::string& out, long frame, float time, const ChannelBase& channel,
+void TraceFileSink::AppendLine(std::string& out, long frame, float time, std::string_view name, const GameObject* owner,
                                std::string_view argsJson) {
     out += "{\"frame\":";
     out += std::to_string(frame);
@@ -60,8 +60,8 @@ void TraceFileSink::AppendLine(std::string& out, long frame, float time, const C
     AppendTraceValue(out, time);
     if (out.find_first_of(".en", timeStart) == std::string::npos) out += ".0";
     out += ",\"channel\":";
-    AppendJsonString(out, channel.name());
-    if (const GameObject* owner = channel.ownerObject()) {
+    AppendJsonString(out, name);
+    if (owner) {
         out += ",\"object\":";
         AppendJsonString(out, owner->name());
     }
@@ -72,12 +72,16 @@ void TraceFileSink::AppendLine(std::string& out, long frame, float time, const C
 
 std::string TraceFileSink::FormatLine(long frame, float time, const ChannelBase& channel, std::string_view argsJson) {
     std::string line;
-    AppendLine(line, frame, time, channel, argsJson);
+    AppendLine(line, frame, time, channel.name(), channel.ownerObject(), argsJson);
     return line;
 }
 
 void TraceFileSink::Write(const ChannelBase& channel, std::string_view argsJson) {
-    AppendLine(_buffer, Time::frameCount(), Time::time(), channel, argsJson);
+    WriteLine(channel.name(), argsJson, channel.ownerObject());
+}
+
+void TraceFileSink::WriteLine(std::string_view name, std::string_view argsJson, const GameObject* owner) {
+    AppendLine(_buffer, Time::frameCount(), Time::time(), name, owner, argsJson);
     _buffer += '\n';
     if (_buffer.size() >= kFlushSize) Flush();
 }

@@ -3,7 +3,8 @@
 //   {"frame":120,"t":2.0,"channel":"StagesController.StageFinished","args":[0,true]}
 // with "object":"<name>" after "channel" when the channel belongs to one
 // object (a window's Opened and Closed). "frame" is Time::frameCount() and
-// "t" is Time::time() at the raise.
+// "t" is Time::time() at the raise. The sounds and haptic pulses of a run
+// (PlaybackTrace.h) come in lines of the same form.
 //
 // Lines are buffered and written in blocks of about 64 KiB, on Flush() and
 // when the sink is destroyed. For ends that skip destructors, the runner
@@ -34,6 +35,9 @@ public:
     const std::string& path() const { return _path; }
 
     void Write(const ChannelBase& channel, std::string_view argsJson) override;
+    /// One line of that form for something other than a channel raise:
+    /// `name` in "channel", `argsJson` (a JSON array) in "args".
+    void WriteLine(std::string_view name, std::string_view argsJson, const GameObject* owner = nullptr);
     /// Writes the buffered lines to the file.
     void Flush();
 
@@ -46,7 +50,7 @@ public:
     static void EmergencyFlushOnCrash();
 
 private:
-    static void AppendLine(std::string& out, long frame, float time, const ChannelBase& channel,
+    static void AppendLine(std::string& out, long frame, float time, std::string_view name, const GameObject* owner,
                            std::string_view argsJson);
     static void OnFatalSignal(int signal, siginfo_t* info, void* context);
 

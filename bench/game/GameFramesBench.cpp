@@ -1,4 +1,5 @@
-// Frames per second of headless play in the real "Main" scene.
+// Frames per second of headless play in the real "Main" scene, and what
+// the headless start-up costs.
 //
 // Every benchmark boots the game the way `paintduel --headless` does
 // (content/ loaded and validated by BootGame, the scene built by the game's
@@ -8,19 +9,25 @@
 // Boot and the first frame are outside the timed part.
 //
 //   BM_AutoplayStage   the built-in autoplay player (--autoplay): one
-//                      iteration is one whole stage (start, two strokes
-//                      with a colour change, skip, continue), 812 frames,
-//                      630 of them stroking the canvas (the brush armed
-//                      after each stroke's first 0.75 s). A fixed 8 iterations
-//                      walk once through the 8 display items, so every run
-//                      does the same work.
+//                      iteration is one whole stage played to its end
+//                      (start, two strokes with a colour change, finish, two
+//                      taps through the reveal, the judges' five votes,
+//                      continue), about 1340 frames, 630 of them stroking the
+//                      canvas (the brush armed after each stroke's first
+//                      0.75 s). A fixed 8 iterations walk once through the 8
+//                      display items, so every run does the same work.
 //   BM_PaintingFrames  one endless stroke: the pointer held down on the
 //                      canvas and moving in a circle, the brush armed; one
 //                      iteration is 60 frames of painting.
 //   BM_IdleMain        the main menu with no input; one iteration is 60
 //                      frames.
+//   BM_HeadlessStartUp one iteration is a whole start-up: the content
+//                      loaded and validated, the scene built and bound,
+//                      and its first frame (the first stage spawned, the
+//                      theme started on the null output); the shutdown
+//                      after it is not timed. The goal is under 10 ms.
 //
-// Counter "fps": frames per second of CPU time. The autoplay and stroke
+// Counter "fps" (the frame benchmarks): frames per second of CPU time. The autoplay and stroke
 // benchmarks check that they did their work (stages played, canvas pixels
 // changed) and report an error otherwise. The baseline is another build of
 // the same benchmark: run each build's binary in turn, several times, with
@@ -67,6 +74,7 @@ public:
         GameOptions options;
         options.contentDir = PD_SOURCE_CONTENT_DIR;
         options.headless = true;
+        options.startScene = "Main";  // the game scene itself, without the loading screen before it
         _booted = BootGame(options) == 0 && SceneManager::ApplyPendingLoad();
     }
     ~GameSession() {
@@ -193,9 +201,21 @@ void BM_IdleMain(benchmark::State& state) {
     SetFps(state, frames);
 }
 
+void BM_HeadlessStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = std::make_unique<GameSession>();
+        if (!game->booted()) return state.SkipWithError("the game did not boot");
+        game->Frame();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_AutoplayStage)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintingFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleMain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

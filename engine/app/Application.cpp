@@ -34,8 +34,8 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 const std::string& Application::version() {
-    static const std::string v = PD_VERSION;
-    return v;
+    static const std::string build = PD_VERSION;
+    return _version.empty() ? build : _version;
 }
 
 std::string Application::LanguageTagFromLocale(const std::string& locale) {
@@ -69,6 +69,7 @@ void Application::Reset() {
     _opened.clear();
     _openHook = nullptr;
     _language.clear();
+    _version.clear();
 }
 
 }  // namespace pd

@@ -28,8 +28,9 @@ public:
     static void SetOpenURLHook(std::function<void(const std::string&)> hook) { _openHook = std::move(hook); }
     static const std::vector<std::string>& openedURLs() { return _opened; }
 
-    /// Version string of the build ("0.1.0").
+    /// Version string of the build ("0.1.0"), unless set (tests).
     static const std::string& version();
+    static void SetVersion(std::string v) { _version = std::move(v); }
     /// The system language as a lowercase tag with a hyphen ("en-us"),
     /// from LC_ALL, LC_MESSAGES or LANG; "en-us" when unknown. Settable for tests.
     static const std::string& systemLanguage();
@@ -46,6 +47,7 @@ private:
     static inline std::function<void(const std::string&)> _openHook;
     static inline std::vector<std::string> _opened;
     static inline std::string _language;
+    static inline std::string _version;
 };
 
 }  // namespace pd

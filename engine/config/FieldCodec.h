@@ -31,7 +31,24 @@ namespace pd {
 
 using Json = nlohmann::ordered_json;  // keeps the file's key order for messages
 
-enum class FieldKind { Int, Float, Bool, String, Enum, Vec2, Vec3, Color, Curve, AssetRef, Template, Resource, List };
+/// Record: a plain value of several members, read from a JSON object (its
+/// codec lives with the type).
+enum class FieldKind {
+    Int,
+    Float,
+    Bool,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Color,
+    Curve,
+    AssetRef,
+    Template,
+    Resource,
+    List,
+    Record
+};
 
 std::string JsonTypeName(const Json& j);
 /// The type name of an asset ("PaintingConfig").
@@ -219,6 +236,34 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<ConfigAsset, T>>> {
     }
     static std::string ToText(const T* v) { return v ? v->name() : "none"; }
     static bool FromText(std::string_view, T*&) { return false; }
+};
+
+/// A reference to an asset of any type, by name (a tool's list of assets
+/// to show). Same rules as a typed reference, without the type check.
+template <>
+struct FieldCodec<ConfigAsset*> {
+    static constexpr FieldKind kind = FieldKind::AssetRef;
+    static std::string TypeName() { return "config asset"; }
+    static void FromJson(const Json& j, ConfigAsset*& v, LoadContext& ctx, const std::string& path) {
+        if (j.is_null() && ctx.noneAllowed) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            ctx.Error(path, "expected the name of an asset, got " + JsonTypeName(j));
+            return;
+        }
+        std::string name = j.get<std::string>();
+        ConfigAsset** target = &v;
+        LoadContext c = ctx;
+        ctx.fixups->push_back([target, name, c, path]() {
+            ConfigAsset* a = c.assets->FindAny(name);
+            if (!a) c.Error(path, "no asset named \"" + name + "\"");
+            *target = a;
+        });
+    }
+    static std::string ToText(const ConfigAsset* v) { return v ? v->name() : "none"; }
+    static bool FromText(std::string_view, ConfigAsset*&) { return false; }
 };
 
 /// A template by name; its root must carry a T.

@@ -107,6 +107,15 @@ public:
         return *this;
     }
 
+    /// A check across fields that may find several problems, each phrased
+    /// as for Check().
+    Builder& CheckEach(std::function<std::vector<std::string>(const A&)> check) {
+        _d._assetChecks.push_back([check](const ConfigAsset& a, std::vector<std::string>& problems) {
+            for (auto& p : check(static_cast<const A&>(a))) problems.push_back(std::move(p));
+        });
+        return *this;
+    }
+
     TypeDescription Build() { return std::move(_d); }
 
 private:

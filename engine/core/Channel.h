@@ -20,6 +20,8 @@
 //   subscribe or unsubscribe; changes take effect from the next raise.
 // - Every channel starts with one no-op subscriber, so a raise always finds
 //   a callee.
+// - A handler that throws ends the raise there (later subscribers are not
+//   called) and the exception reaches the raiser; the channel stays usable.
 // Costs: a raise allocates nothing; a change made while the channel is
 // being raised copies the list once (one allocation); other changes grow
 // the list in place. The handler is bound at compile time: no virtual call
@@ -70,6 +72,19 @@ protected:
     static void Release(Block* b);
     static void Free(Block* b);
 
+    /// Keeps the list a raise walks alive until the raise ends, also when a
+    /// handler throws out of it (the list is then released, not leaked).
+    struct RaiseHold {
+        Block* block;
+        explicit RaiseHold(Block* b) : block(b) { ++b->refs; }
+        ~RaiseHold() {
+            if (--block->refs == 0) [[unlikely]]
+                Free(block);
+        }
+        RaiseHold(const RaiseHold&) = delete;
+        RaiseHold& operator=(const RaiseHold&) = delete;
+    };
+
     void Add(Subscriber s);
     void Remove(Subscriber s);
     bool TraceWanted() const { return ChannelTrace::active && _name[0] != '\0'; }
@@ -111,12 +126,10 @@ public:
         if (TraceWanted()) [[unlikely]]
             ChannelTrace::Record(*this, args...);
         // Entry 0 is the no-op subscriber: calling it would do nothing.
-        Block* b = _block;
-        ++b->refs;
+        const RaiseHold hold(_block);
+        Block* b = hold.block;
         for (uint32_t i = 1; i < b->size; ++i)
             reinterpret_cast<Thunk>(b->items[i].thunk)(b->items[i].receiver, args...);
-        if (--b->refs == 0) [[unlikely]]
-            Free(b);
     }
     void operator()(const Args&... args) const { Raise(args...); }
 

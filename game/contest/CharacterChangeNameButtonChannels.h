@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of CharacterChangeNameButton, a component not built yet.
+// The channel of CharacterChangeNameButton.
 
 #include <string>
 
@@ -8,7 +8,7 @@
 namespace pd {
 
 struct CharacterChangeNameButtonChannels {
-    /// Raised on click: the new player name.
+    /// Raised on click: the new player name, as typed.
     static inline Channel<std::string> ChangeNameRequested{"CharacterChangeNameButton.ChangeNameRequested"};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of CharactersController, a component not built yet.
+// The channels of CharactersController.
 
 #include <string>
 

@@ -1,14 +1,14 @@
 #pragma once
-// Only the channels of EnemyCanvasSpawnerView, a component not built yet.
+// The channel of EnemyCanvasSpawnerView. Its payload's class comes with it:
+// subscribers take hold of the canvas's transform.
 
 #include "engine/core/Channel.h"
+#include "game/contest/EnemyCanvasView.h"
 
 namespace pd {
 
-class EnemyCanvasView;
-
 struct EnemyCanvasSpawnerViewChannels {
-    /// A fresh opponent canvas exists.
+    /// The stage's fresh opponent canvas, right after it was made.
     static inline Channel<EnemyCanvasView*> CanvasSpawned{"EnemyCanvasSpawnerView.CanvasSpawned"};
 };
 

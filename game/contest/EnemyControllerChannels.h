@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of EnemyController, a component not built yet.
+// The channels of EnemyController.
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of RevealingController, a component not built yet.
+// The channels of RevealingController.
 
 #include "engine/core/Channel.h"
 

@@ -1,11 +1,11 @@
 #pragma once
-// The channel of PaintingCanvasSpawnerView.
+// The channel of PaintingCanvasSpawnerView. Its payload's class comes with
+// it: subscribers in other subsystems take hold of the canvas's transform.
 
 #include "engine/core/Channel.h"
+#include "game/painting/PaintableCanvasView.h"
 
 namespace pd {
-
-class PaintableCanvasView;
 
 struct PaintingCanvasSpawnerViewChannels {
     /// The stage's fresh player canvas, right after it was made.

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of AdsController, a component not built yet.
+// The channels of AdsController, for the components that listen to them.
 
 #include <string>
 

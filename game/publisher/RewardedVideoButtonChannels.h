@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of RewardedVideoButton, a component not built yet.
+// The channels of RewardedVideoButton, for the components that listen to them.
 
 #include "engine/core/Channel.h"
 #include "game/publisher/RewardedVideoType.h"

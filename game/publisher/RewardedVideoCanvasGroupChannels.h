@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of RewardedVideoCanvasGroup, a component not built yet.
+// The channels of RewardedVideoCanvasGroup, for the components that listen to them.
 
 #include "engine/core/Channel.h"
 #include "game/publisher/RewardedVideoType.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of ZelkRemoteConfigController, a component not built yet.
+// The channels of ZelkRemoteConfigController, for the components that listen to them.
 
 #include "engine/core/Channel.h"
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/app/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/app/SceneManager.h"
+#include "engine/audio/AudioClipFiles.h"
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/FieldCodec.h"
 #include "engine/config/JsonText.h"
@@ -11,17 +13,28 @@
 #include "engine/config/TemplateRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/PrintableText.h"
+#include "game/core/SceneInstallerList.h"
+#include "game/devtools/ScriptableInspectorConfig.h"
+#include "game/publisher/ZelkRemoteConfig.h"
 #include "game/scenes/GameConfigTypes.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MainSceneDevTools.h"
+#include "packages/publisher_sdk/AnalyticsFileSink.h"
+#include "packages/publisher_sdk/PublisherSdk.h"
+#include "packages/publisher_sdk/PublisherSdkPump.h"
 
 namespace pd {
 
 namespace {
 
 /// Textures are PNG files; materials are small JSON files
-/// {"color": [r, g, b, a], "shading": "Lit|Unlit|Transparent", "smoothness": s}.
+/// {"color": [r, g, b, a], "shading": "Lit|Unlit|Transparent", "smoothness": s};
+/// clips are WAV files or synth songs (rendered only where they are heard).
 void RegisterResourceLoaders(ResourceLoaders& resources) {
+    resources.Register<AudioClip>(LoadAudioClipFile);
     resources.Register<Texture>([](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
         auto t = Texture2D::LoadFromFile(path, error);
         if (t) t->SetName(std::filesystem::path(path).stem().string());
@@ -58,6 +71,43 @@ void RegisterResourceLoaders(ResourceLoaders& resources) {
     });
 }
 
+/// The SDK's pump and the analytics file of the running game.
+PublisherSdkPump g_sdkPump;
+std::unique_ptr<AnalyticsFileSink> g_analytics;
+
+/// Checks the --remote-config file; its text in `text`. False after logging.
+bool ReadRemoteConfig(const std::string& path, std::string& text) {
+    std::string error;
+    if (!ReadTextFile(path, text, &error)) {
+        Log::Error("--remote-config: " + QuotedText(path) + " " + error);
+        return false;
+    }
+    PublisherSdkSettings probe;
+    const std::vector<std::string> problems = probe.Apply(text);
+    for (const std::string& p : problems) Log::Error("--remote-config: " + PrintableText(path) + ": " + p);
+    return problems.empty();
+}
+
+/// The assets the scenes take by name, and the game scene's installers.
+void CheckSceneContent(const AssetDatabase& assets, const std::string& configDir, ConfigErrors& errors) {
+    if (auto* list = assets.Find<SceneInstallerList>(kMainSceneInstallerList))
+        list->CheckFor(MainSceneInstallerTypes(), errors);
+    else
+        errors.Add(configDir, "", std::string("no SceneInstallerList named \"") + kMainSceneInstallerList + "\"");
+    if (!assets.Find<ZelkRemoteConfig>(kRemoteConfigAssetName))
+        errors.Add(configDir, "", std::string("no ZelkRemoteConfig named \"") + kRemoteConfigAssetName + "\"");
+    if (!assets.Find<ScriptableInspectorConfig>(kInspectorConfigAssetName))
+        errors.Add(configDir, "",
+                   std::string("no ScriptableInspectorConfig named \"") + kInspectorConfigAssetName + "\"");
+}
+
+/// The SDK's settings from content/sdk.json.
+void ReadSdkSettings(const std::string& file, PublisherSdkSettings& settings, ConfigErrors& errors) {
+    std::string text, error;
+    if (!ReadTextFile(file, text, &error)) return errors.Add(file, "", error);
+    for (const std::string& p : settings.Apply(text)) errors.Add(file, "", p);
+}
+
 }  // namespace
 
 int BootGame(const GameOptions& options) {
@@ -67,6 +117,19 @@ int BootGame(const GameOptions& options) {
         return t;
     }();
 
+    // 1. The files the command line named.
+    std::string remoteConfig;
+    if (!options.remoteConfigPath.empty() && !ReadRemoteConfig(options.remoteConfigPath, remoteConfig)) return 2;
+    std::unique_ptr<AnalyticsFileSink> analytics;
+    if (!options.analyticsPath.empty()) {
+        analytics = std::make_unique<AnalyticsFileSink>(options.analyticsPath);
+        if (!analytics->ok()) {
+            Log::Error("--analytics: " + analytics->error());
+            return 2;
+        }
+    }
+
+    // 2. The content.
     ConfigErrors errors;
     std::error_code ec;
     if (!std::filesystem::is_directory(options.contentDir + "/config", ec)) {
@@ -84,20 +147,47 @@ int BootGame(const GameOptions& options) {
     assets.Clear();
     AssetDatabase::Services services{&types, &TemplateRegistry::Main(), &resources};
     assets.LoadFolder(options.contentDir + "/config", services, errors);
+    if (errors.empty()) CheckSceneContent(assets, options.contentDir + "/config", errors);
+    PublisherSdkSettings sdk;
+    ReadSdkSettings(options.contentDir + "/sdk.json", sdk, errors);
     if (!errors.empty()) {
         Log::Error("The content has " + std::to_string(errors.size()) + " problem(s); the game cannot start");
         return 3;
     }
 
-    const std::string layout = options.contentDir + "/layout/Main.json";
-    SceneManager::Register("Main",
-                           [layout](Scene& scene) { return BuildMainScene(scene, AssetDatabase::Main(), layout); });
-    SceneManager::LoadScene("Main");
+    // 3. The publisher SDK stand-in: content/sdk.json, the remote settings over it.
+    if (!remoteConfig.empty()) sdk.Apply(remoteConfig);
+    PublisherSdk::Reset();
+    PublisherSdk::Configure(sdk);
+    g_analytics = std::move(analytics);
+    PublisherSdk::SetAnalyticsSink(g_analytics.get());
+    if (Engine* engine = Engine::Current()) {
+        engine->RemoveSystem(&g_sdkPump);
+        engine->AddSystem(&g_sdkPump);
+    }
+
+    // 4. The scenes.
+    const std::string loadingLayout = options.contentDir + "/layout/Loading.json";
+    const std::string mainLayout = options.contentDir + "/layout/Main.json";
+    SceneManager::Register("Loading", [loadingLayout](Scene& scene) {
+        return BuildLoadingScene(scene, AssetDatabase::Main(), loadingLayout);
+    });
+    SceneManager::Register(
+        "Main", [mainLayout](Scene& scene) { return BuildMainScene(scene, AssetDatabase::Main(), mainLayout); });
+    if (options.startScene.empty()) return 0;
+    if (!SceneManager::IsRegistered(options.startScene)) {
+        Log::Error("--scene: no scene named " + QuotedText(options.startScene) + " (the scenes are Loading and Main)");
+        return 2;
+    }
+    SceneManager::LoadScene(options.startScene);
     return 0;
 }
 
 void ShutdownGame() {
     SceneManager::UnloadActive();
+    if (Engine* engine = Engine::Current()) engine->RemoveSystem(&g_sdkPump);
+    PublisherSdk::Reset();
+    g_analytics.reset();
     AssetDatabase::Main().Clear();
     TemplateRegistry::Main().Clear();
     ResourceLoaders::Main().ClearCache();

@@ -7,13 +7,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/audio/SFXButton.h"
 #include "game/contest/DisplayItemView.h"
+#include "game/haptics/HapticFeedbackButton.h"
 #include "game/painting/PaintColorView.h"
 #include "game/painting/PaintTubeView.h"
 #include "game/painting/PaintableCanvasView.h"
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaintingToolTipView.h"
 #include "game/painting/PaintingToolView.h"
+#include "game/scenes/ContestTemplates.h"
 #include "game/scenes/art/ItemModels.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintableTexture.h"
@@ -38,6 +41,9 @@ void BuildPaintBlob(TemplateRegistry& templates) {
     auto& c = blob.AddComponent<SphereCollider>();
     c.center = {0, 0.035f, 0};
     c.radius = 0.065f;  // a little larger than the blob, easy to tap, not reaching a neighbour's
+    // A tap picks the colour first, then sounds and pulses like a button.
+    blob.AddComponent<SFXButton>();
+    blob.AddComponent<HapticFeedbackButton>();
 }
 
 void BuildPlayerCanvas(TemplateRegistry& templates) {
@@ -127,6 +133,7 @@ void BuildGameTemplates(TemplateRegistry& templates) {
     BuildPaintTube(templates);
     BuildPaintingTool(templates);
     BuildDisplayItems(templates);
+    BuildContestTemplates(templates);
 }
 
 }  // namespace pd

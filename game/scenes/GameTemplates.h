@@ -1,8 +1,8 @@
 #pragma once
 // The templates of the game, built in code at start and registered by
 // name for the content and the scene builders to refer to: "PaintBlob",
-// "PlayerCanvas", "PaintTube", "PaintingTool" and one display item per
-// model id ("DisplayItem_<id>").
+// "PlayerCanvas", "PaintTube", "PaintingTool", one display item per model
+// id ("DisplayItem_<id>") and the contest's (ContestTemplates.h).
 
 #include <string>
 

@@ -12,9 +12,14 @@
 #include "engine/config/AssetDatabase.h"
 #include "game/contest/DisplayItemConfig.h"
 #include "game/core/SceneInstallerList.h"
+#include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/painting/PaintingConfig.h"
+#include "game/publisher/ZelkRemoteConfig.h"
 #include "game/scenes/MainSceneAttachOrder.h"
+#include "game/scenes/MainSceneContest.h"
+#include "game/scenes/MainSceneDevTools.h"
 #include "game/scenes/MainSceneObjects.h"
+#include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/MainSceneUi.h"
 #include "game/scenes/MainSceneWorld.h"
 #include "game/scenes/SceneLayout.h"
@@ -23,8 +28,6 @@
 namespace pd {
 
 namespace {
-
-constexpr const char* kInstallerListName = "MainSceneInstallers";
 
 bool CheckItemsFitThePalette(const AssetDatabase& assets, ConfigErrors& errors) {
     bool ok = true;
@@ -40,10 +43,17 @@ bool CheckItemsFitThePalette(const AssetDatabase& assets, ConfigErrors& errors) 
 
 }  // namespace
 
+const std::vector<std::string>& MainSceneInstallerTypes() {
+    // One for each config that the scene's components receive by injection.
+    static const std::vector<std::string> types = {"StagesInstaller", "DisplayInstaller", "PaintingInstaller",
+                                                   "InputInstaller", "ZelkRemoteConfigInstaller"};
+    return types;
+}
+
 bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layoutFile) {
-    auto* installerList = assets.Find<SceneInstallerList>(kInstallerListName);
+    auto* installerList = assets.Find<SceneInstallerList>(kMainSceneInstallerList);
     if (!installerList) {
-        Log::Error(std::string("Scene set-up: no SceneInstallerList named \"") + kInstallerListName +
+        Log::Error(std::string("Scene set-up: no SceneInstallerList named \"") + kMainSceneInstallerList +
                    "\" in the content");
         return false;
     }
@@ -66,7 +76,14 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     }
     WireMainWorld(objects, *painting);
     WireMainUi(objects);
-    return true;
+    WireContest(objects);
+    WireMainDevTools(objects, assets.Find<ScriptableInspectorConfig>(kInspectorConfigAssetName));
+    ZelkRemoteConfig* features = container.Resolve<ZelkRemoteConfig>();
+    if (!features) {
+        Log::Error("Scene set-up: no installer of the scene registers a ZelkRemoteConfig");
+        return false;
+    }
+    return WireMainPublisher(objects, *features, errors);
 }
 
 }  // namespace pd

@@ -9,12 +9,41 @@
 #include "game/scenes/MainSceneAttachOrder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/audio/MusicController.h"
+#include "game/audio/MusicEnabledToggle.h"
+#include "game/audio/SFXButton.h"
+#include "game/audio/SFXController.h"
+#include "game/audio/SFXEnabledToggle.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CameraView.h"
+#include "game/contest/CharacterChangeNameButton.h"
+#include "game/contest/CharacterPlayerNameLabel.h"
+#include "game/contest/CharacterSpawnEnemyPointView.h"
+#include "game/contest/CharacterSpawnPlayerPointView.h"
+#include "game/contest/CharacterSpawnVictoryPointView.h"
+#include "game/contest/CharactersController.h"
 #include "game/contest/DisplayController.h"
 #include "game/contest/DisplayCurtainView.h"
 #include "game/contest/DisplayStandView.h"
+#include "game/contest/EnemyCanvasSpawnerView.h"
+#include "game/contest/EnemyController.h"
+#include "game/contest/EnemyNameLabelView.h"
+#include "game/contest/JudgeSpawnPointView.h"
+#include "game/contest/JudgesController.h"
+#include "game/contest/JudgesSpawner.h"
+#include "game/contest/RevealingController.h"
+#include "game/devtools/DebugPreferenceToggle.h"
+#include "game/devtools/ScriptableInspectorList.h"
+#include "game/devtools/ScriptableInspectorWindow.h"
+#include "game/haptics/HapticFeedbackButton.h"
+#include "game/haptics/HapticFeedbackController.h"
+#include "game/haptics/ToggleHapticsButton.h"
 #include "game/painting/InputController.h"
 #include "game/painting/PaintTubesController.h"
 #include "game/painting/PaintingCanvasSpawnerView.h"
@@ -22,6 +51,13 @@
 #include "game/painting/PaintingFinishButtonView.h"
 #include "game/painting/PaintingSaveAsTextureButton.h"
 #include "game/painting/PaletteView.h"
+#include "game/publisher/AdsController.h"
+#include "game/publisher/AnalyticsController.h"
+#include "game/publisher/RewardedVideoButton.h"
+#include "game/publisher/RewardedVideoCanvasGroup.h"
+#include "game/publisher/ZelkFeatureGate.h"
+#include "game/publisher/ZelkLegalPageButton.h"
+#include "game/publisher/ZelkRemoteVersionLabel.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/stages/ContinueButton.h"
 #include "game/stages/SkipStageButton.h"
@@ -39,6 +75,7 @@
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/StageFinishedWindow.h"
 #include "game/widgets/WindowCloseButton.h"
+#include "game/widgets/WindowOpenButton.h"
 #include "game/widgets/WindowPopUpAnimation.h"
 #include "packages/meshpaint/PaintDecal.h"
 
@@ -49,6 +86,16 @@ template <class T>
 T& Add(GameObject* o) {
     return o->AddComponent<T>();
 }
+
+enum class SoundOf { Positive, Negative };
+
+/// A button sound of that kind and the button-press pulse.
+void AddFeedback(GameObject* button, SoundOf sound) {
+    auto& sfx = Add<SFXButton>(button);
+    sfx.isPositive = sound == SoundOf::Positive;
+    sfx.isNegative = sound == SoundOf::Negative;
+    Add<HapticFeedbackButton>(button);
+}
 }  // namespace
 
 void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
@@ -57,6 +104,10 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     scene.AttachFirst(Add<QuitGameWindow>(o.quit));
 
     Add<StagesController>(o.stages);
+    // Analytics hears a stage start and end before the screens react to them,
+    // so a finished stage is logged before the offers its window shows.
+    Add<AnalyticsController>(o.publisher);
+    Add<AdsController>(o.publisher);
     Add<Camera>(o.camera);
     Add<Light>(o.light);
 
@@ -77,16 +128,31 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     // The tool's components, in its template's order: motion, tip, ray
     // painter, the ray's controller.
     o.tool = &InstantiateTemplate(scene, "PaintingTool", *o.toolPlane);
+    // The contest: the opponent, the reveal, the judging and the characters.
+    Add<EnemyController>(o.enemy);
+    Add<EnemyCanvasSpawnerView>(o.enemyCanvasSpawner);
+    Add<RevealingController>(o.revealingController);
+    Add<JudgesController>(o.judgesController);
+    for (GameObject* seat : o.judgeSeats) Add<JudgeSpawnPointView>(seat);
+    Add<JudgesSpawner>(o.judgesSpawner);
+    Add<CharactersController>(o.charactersController);
+    Add<CharacterSpawnPlayerPointView>(o.playerCharacterPoint);
+    Add<CharacterSpawnEnemyPointView>(o.enemyCharacterPoint);
+    Add<CharacterSpawnVictoryPointView>(o.victoryPoint);
 
     Add<Canvas>(o.ui);
     Add<MainMenuWindow>(o.mainMenu);
     Add<StartGameButton>(o.startButton);
     Add<SettingsOpenButton>(o.settingsOpenButton);
+    Add<CharacterPlayerNameLabel>(o.playerNameLabel);
+    Add<CharacterChangeNameButton>(o.changeNameButton);
     Add<GameplayWindow>(o.gameplay);
     Add<SkipStageButton>(o.skipButton);
     Add<PaintingFinishButtonView>(o.finishButton);
     Add<RevealingWindow>(o.revealing);
     Add<JudgesWindow>(o.judges);
+    Add<CharacterPlayerNameLabel>(o.judgesPlayerNameLabel);
+    Add<EnemyNameLabelView>(o.enemyNameLabel);
     Add<StageFinishedWindow>(o.finished);
     Add<ContinueButton>(o.continueButton);
     Add<SettingsWindow>(o.settings);
@@ -99,7 +165,57 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     // cancel button has no back-key binding of its own.
     Add<WindowCloseButton>(o.quitCancelButton);
     Add<PaintingSaveAsTextureButton>(o.snapshotButton);
+
+    // Publisher hooks: the settings window's version and legal links, the
+    // stage-finished window's offers, and the feature gates.
+    Add<ZelkRemoteVersionLabel>(o.versionLabel);
+    Add<ZelkPrivacyPolicyButton>(o.privacyPolicyButton);
+    Add<ZelkTermsOfUseButton>(o.termsOfUseButton);
+    Add<RewardedVideoButton>(o.rewardedVideoButton);
+    Add<RewardedVideoCanvasGroup>(o.rewardedVideoGroup);
+    Add<ZelkDestroyOnFeatureDisabled>(o.skipButton);
+    Add<ZelkDestroyOnFeatureDisabled>(o.rewardedVideo);
+    Add<ZelkDestroyOnFeatureDisabled>(o.devPanel);
+    Add<ZelkDestroyOnFeatureDisabled>(o.inspector);
+
+    // Developer tools: the corner's inspector button and debug switches, the
+    // inspector's window, its list and its close button.
+    Add<WindowOpenButton>(o.inspectorOpenButton);
+    for (GameObject* toggle : o.debugToggles) Add<DebugPreferenceToggle>(toggle);
+    Add<ScriptableInspectorWindow>(o.inspector);
+    Add<ScrollRect>(o.inspectorScroll);
+    Add<VerticalLayoutGroup>(o.inspectorList);
+    Add<ScriptableInspectorList>(o.inspectorList);
+    Add<WindowCloseButton>(o.inspectorCloseButton);
+    Add<PhysicalButton>(o.inspectorCloseButton);  // the back key closes the inspector
+
     Add<PhysicalButtonController>(o.keys);
+
+    // The camera rig and its controller.
+    Add<CameraController>(o.cameraController);
+    Add<CameraView>(o.cameraRig);
+    // Music, sound effects and haptics. The switches attach before the
+    // controllers' first tick, whose answer shows them the stored state.
+    Add<AudioSource>(o.music);
+    Add<MusicController>(o.music);
+    Add<AudioSource>(o.soundEffects);
+    Add<SFXController>(o.soundEffects);
+    Add<HapticFeedbackController>(o.haptics);
+    Add<MusicEnabledToggle>(o.musicToggle);
+    Add<SFXEnabledToggle>(o.sfxToggle);
+    Add<ToggleHapticsButton>(o.hapticsToggle);
+    // Every game button sounds and pulses, after its own action (its listener
+    // above comes first): so the haptics switch pulses when turned on, not off,
+    // and the sound switch clicks when it turns the sound on.
+    for (GameObject* b : {o.startButton, o.settingsOpenButton, o.finishButton, o.continueButton, o.musicToggle,
+                          o.sfxToggle, o.hapticsToggle})
+        AddFeedback(b, SoundOf::Positive);
+    for (GameObject* b : {o.settingsCloseButton, o.quitCancelButton}) AddFeedback(b, SoundOf::Negative);
+    // A skip finishes the stage in the same click, and the result's own pulse
+    // answers it: a button pulse after it would cut that short.
+    auto& skipSound = Add<SFXButton>(o.skipButton);
+    skipSound.isPositive = false;
+    skipSound.isNegative = true;
 }
 
 }  // namespace pd

@@ -11,7 +11,14 @@ namespace pd {
 
 struct MainSceneObjects {
     // The world (MainSceneWorld.cpp).
-    GameObject* camera = nullptr;
+    GameObject* camera = nullptr;     // the camera itself, at the end of the rig
+    GameObject* cameraRig = nullptr;  // the rig's position node, carrying its view
+    GameObject* cameraRotation = nullptr;
+    GameObject* cameraDistance = nullptr;
+    GameObject* cameraController = nullptr;
+    GameObject* music = nullptr;         // the music controller and its source
+    GameObject* soundEffects = nullptr;  // the sound-effects controller and its source
+    GameObject* haptics = nullptr;
     GameObject* light = nullptr;
     GameObject* stand = nullptr;
     GameObject* curtain = nullptr;
@@ -46,11 +53,51 @@ struct MainSceneObjects {
     GameObject* settings = nullptr;
     GameObject* settingsPanel = nullptr;
     GameObject* settingsCloseButton = nullptr;
+    GameObject* musicToggle = nullptr;
+    GameObject* sfxToggle = nullptr;
+    GameObject* hapticsToggle = nullptr;
     GameObject* quit = nullptr;
     GameObject* quitPanel = nullptr;
     GameObject* quitButton = nullptr;
     GameObject* quitCancelButton = nullptr;
     GameObject* snapshotButton = nullptr;
+    GameObject* devPanel = nullptr;  // the developer corner, behind the "devtools" feature
+
+    // Publisher hooks (MainScenePublisher.cpp).
+    GameObject* publisher = nullptr;  // the analytics and ads controllers
+    GameObject* versionLabel = nullptr;
+    GameObject* privacyPolicyButton = nullptr;
+    GameObject* termsOfUseButton = nullptr;
+    GameObject* rewardedVideo = nullptr;  // the stage-finished window's offers, behind "rewardedVideo"
+    GameObject* rewardedVideoButton = nullptr;
+    GameObject* rewardedVideoGroup = nullptr;
+
+    // Developer tools (MainSceneDevTools.cpp), in the developer corner and their pop-up.
+    GameObject* inspectorOpenButton = nullptr;
+    std::vector<GameObject*> debugToggles;  // one per debug switch
+    GameObject* inspector = nullptr;        // the inspector's window
+    GameObject* inspectorScroll = nullptr;
+    GameObject* inspectorList = nullptr;
+    GameObject* inspectorCloseButton = nullptr;
+    GameObject* inspectorNameRow = nullptr;  // the row templates, under an inactive parent
+    GameObject* inspectorFieldRow = nullptr;
+
+    // The contest (MainSceneContest.cpp).
+    GameObject* enemy = nullptr;  // the opponent's controller
+    GameObject* enemyCanvasSpawner = nullptr;
+    GameObject* revealingController = nullptr;
+    GameObject* judgesController = nullptr;
+    GameObject* judgesSpawner = nullptr;
+    std::vector<GameObject*> judgeSeats;
+    GameObject* charactersController = nullptr;
+    GameObject* playerCharacterPoint = nullptr;
+    GameObject* enemyCharacterPoint = nullptr;
+    GameObject* victoryPoint = nullptr;
+    GameObject* playerNameLabel = nullptr;
+    GameObject* nameInputField = nullptr;
+    GameObject* changeNameButton = nullptr;
+    GameObject* judgesPlayerNameLabel = nullptr;
+    GameObject* enemyNameLabel = nullptr;
 };
 
 }  // namespace pd

@@ -3,8 +3,16 @@
 #include <cassert>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/MusicEnabledToggle.h"
+#include "game/audio/SFXEnabledToggle.h"
+#include "game/haptics/ToggleHapticsButton.h"
+#include "game/scenes/MainSceneContest.h"
+#include "game/scenes/MainSceneDevTools.h"
+#include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/UiBuilders.h"
+#include "game/scenes/art/SettingsIcons.h"
 #include "game/ui/PhysicalButtonController.h"
 #include "game/ui/QuitGameWindow.h"
 #include "game/widgets/Window.h"
@@ -31,6 +39,26 @@ GameObject& PopUpPanel(GameObject& window) {
     GameObject& panel = ui::Rect(window, "Panel");
     ui::AddImage(panel, kPanel, 48);
     return panel;
+}
+
+/// A settings switch: a button showing its state as a picture (the sprites
+/// come in the wiring step), with a caption under it as a sibling.
+GameObject& SwitchObject(GameObject& row, const std::string& name, const std::string& caption) {
+    GameObject& o = ui::Rect(row, name);
+    ui::AddImage(o, Color::White());
+    o.AddComponent<Button>();
+    ui::AddLabel(ui::Rect(row, name + "Caption"), caption, 34, kInk);
+    return o;
+}
+
+/// Gives a switch its image and its two pictures.
+void WireSwitch(GameObject* o, SwitchButton& s, SettingsIcon icon) {
+    auto* image = o->GetComponent<Image>();
+    image->cornerRadius = 0;  // the pictures bring their own rounded tile
+    s.image = image;
+    s.activeSprite = BuildSettingsIcon(icon, true);
+    s.inactiveSprite = BuildSettingsIcon(icon, false);
+    s.RefreshSprite();
 }
 
 template <class T>
@@ -70,6 +98,10 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.settingsPanel = &PopUpPanel(*o.settings);
     ui::AddLabel(ui::Rect(*o.settingsPanel, "Title"), "Settings", 64, kInk);
     o.settingsCloseButton = &ButtonObject(*o.settingsPanel, "SettingsCloseButton", "Close", kPrimary);
+    GameObject& switches = ui::Rect(*o.settingsPanel, "Switches");
+    o.musicToggle = &SwitchObject(switches, "MusicEnabledToggle", "Music");
+    o.sfxToggle = &SwitchObject(switches, "SFXEnabledToggle", "Sound");
+    o.hapticsToggle = &SwitchObject(switches, "ToggleHapticsButton", "Vibration");
 
     o.quit = &ui::WindowObject(*o.ui, "QuitGameWindow");
     o.quitPanel = &PopUpPanel(*o.quit);
@@ -78,14 +110,20 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     o.quitCancelButton = &ButtonObject(*o.quitPanel, "QuitCancelButton", "Stay", kSecondary);
 
     // A small developer corner, always reachable, for content work.
-    GameObject& devPanel = ui::Rect(*o.ui, "DevPanel");
-    o.snapshotButton = &ButtonObject(devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    o.devPanel = &ui::Rect(*o.ui, "DevPanel");
+    o.snapshotButton = &ButtonObject(*o.devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
+    BuildContestUi(o);
+    BuildMainPublisher(scene, o);
+    BuildMainDevTools(o);
 }
 
 void WireMainUi(const MainSceneObjects& o) {
     Get<QuitGameWindow>(o.quit).blockingPopUps = {&Get<Window>(o.settings)};
     Get<PhysicalButtonController>(o.keys).handledKeys = {KeyCode::Escape};
     ui::FitButtons(*o.ui);
+    WireSwitch(o.musicToggle, Get<MusicEnabledToggle>(o.musicToggle), SettingsIcon::Music);
+    WireSwitch(o.sfxToggle, Get<SFXEnabledToggle>(o.sfxToggle), SettingsIcon::Sound);
+    WireSwitch(o.hapticsToggle, Get<ToggleHapticsButton>(o.hapticsToggle), SettingsIcon::Haptics);
 }
 
 }  // namespace pd

@@ -16,7 +16,8 @@ namespace pd {
 void BuildMainUi(Scene& scene, MainSceneObjects& o);
 
 /// The quit window's blocking pop-ups, the keys the key controller handles,
-/// and every button's corners and label sized to the button.
+/// every button's corners and label sized to the button, and the pictures
+/// of the settings switches.
 void WireMainUi(const MainSceneObjects& o);
 
 }  // namespace pd

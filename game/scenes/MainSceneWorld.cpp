@@ -4,13 +4,16 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "game/camera/CameraView.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaletteView.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/MainSceneContest.h"
 #include "game/scenes/StudioAnimations.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintDecal.h"
@@ -39,7 +42,13 @@ T& Get(GameObject* o) {
 }  // namespace
 
 void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
-    o.camera = &scene.CreateObject("Main Camera");
+    // The camera rig: the camera looks at the rig's point from behind its
+    // rotation, at the distance node's offset.
+    o.cameraRig = &scene.CreateObject("CameraRig");
+    o.cameraRotation = &o.cameraRig->CreateChild("Rotation");
+    o.cameraDistance = &o.cameraRotation->CreateChild("Distance");
+    o.camera = &o.cameraDistance->CreateChild("Main Camera");
+    o.cameraController = &scene.CreateObject("CameraController");
     o.light = &scene.CreateObject("Directional Light");
 
     GameObject& studio = scene.CreateObject("Studio");
@@ -81,13 +90,21 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
     o.input = &scene.CreateObject("InputController");
     o.stages = &scene.CreateObject("StagesController");
     o.display = &scene.CreateObject("DisplayController");
+    o.music = &scene.CreateObject("MusicController");
+    o.soundEffects = &scene.CreateObject("SFXController");
+    o.haptics = &scene.CreateObject("HapticFeedbackController");
+    BuildContestWorld(scene, studio, o);
 }
 
 void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting) {
-    auto& camera = Get<Camera>(o.camera);
-    camera.fieldOfView = 60;
-    camera.nearClipPlane = 0.05f;
-    camera.farClipPlane = 30;
+    // The lens follows the camera framings (content/config/CameraState*.json).
+    auto& rig = Get<CameraView>(o.cameraRig);
+    rig.positionTransform = &o.cameraRig->transform();
+    rig.rotationTransform = &o.cameraRotation->transform();
+    rig.distanceTransform = &o.cameraDistance->transform();
+    rig.cameraObject = &Get<Camera>(o.camera);
+    // The theme is written as a seamless loop.
+    Get<AudioSource>(o.music).loop = true;
     auto& light = Get<Light>(o.light);
     light.type = Light::Type::Directional;
     light.intensity = 1.0f;

@@ -22,7 +22,7 @@ inline constexpr int kPaintSpots = 5;
 
 void BuildMainWorld(Scene& scene, MainSceneObjects& o);
 
-/// Lens, light, animator controllers, the palette's spawn points, the paint
+/// The camera rig's nodes, the music's loop, light, animator controllers, the palette's spawn points, the paint
 /// decal's radius and hardness from `painting`, and the tool's ray and decal.
 void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting);
 

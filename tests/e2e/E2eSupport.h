@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,26 @@ inline std::string ChannelOf(const nlohmann::json& line) {
     std::string c = line.value("channel", "");
     if (line.contains("object")) c += "@" + line["object"].get<std::string>();
     return c;
+}
+
+/// Every trace line of `path` as "Channel[@Object] args".
+inline std::vector<std::string> TraceLines(const std::string& path) {
+    std::vector<std::string> out;
+    for (const auto& line : ReadTrace(path)) out.push_back(ChannelOf(line) + " " + line["args"].dump());
+    return out;
+}
+
+/// Whether lines starting with each of `want` appear in `trace` in this
+/// order (other lines between).
+inline ::testing::AssertionResult InOrder(const std::vector<std::string>& trace, const std::vector<std::string>& want) {
+    size_t at = 0;
+    for (const auto& w : want) {
+        auto it = std::find_if(trace.begin() + static_cast<long>(at), trace.end(),
+                               [&](const std::string& line) { return line.rfind(w, 0) == 0; });
+        if (it == trace.end()) return ::testing::AssertionFailure() << "missing, in order: " << w;
+        at = static_cast<size_t>(it - trace.begin()) + 1;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class TempDirTest : public ::testing::Test {

@@ -21,22 +21,7 @@ protected:
                                          File("trace.jsonl"), "--script",         Write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         last = RunPaintDuel(args, _dir);
-        std::vector<std::string> out;
-        for (const auto& line : ReadTrace(File("trace.jsonl")))
-            out.push_back(ChannelOf(line) + " " + line["args"].dump());
-        return out;
-    }
-    /// Whether `want` appears in `trace` in this order (other lines between).
-    static ::testing::AssertionResult InOrder(const std::vector<std::string>& trace,
-                                              const std::vector<std::string>& want) {
-        size_t at = 0;
-        for (const auto& w : want) {
-            auto it = std::find_if(trace.begin() + static_cast<long>(at), trace.end(),
-                                   [&](const std::string& line) { return line.rfind(w, 0) == 0; });
-            if (it == trace.end()) return ::testing::AssertionFailure() << "missing, in order: " << w;
-            at = static_cast<size_t>(it - trace.begin()) + 1;
-        }
-        return ::testing::AssertionSuccess();
+        return TraceLines(File("trace.jsonl"));
     }
 
     RunResult last;
@@ -48,8 +33,12 @@ TEST_F(GameFlowTest, TheFirstTickSpawnsTheStoredStageWithTheFirstConfig) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> lines;
     for (const auto& line : ReadTrace(File("t.jsonl"))) lines.push_back(ChannelOf(line) + " " + line["args"].dump());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
+    ASSERT_GE(lines.size(), 3u);
+    // The loading scene's remote answer comes first (content/sdk.json completes the fetch at once), then the
+    // game scene's first tick.
+    EXPECT_EQ(lines[0], "PublisherSdk.RemoteFetchCompleted [true]");
+    EXPECT_EQ(lines[1], "ZelkRemoteConfigController.RemoteConfigLoaded [true]");
+    EXPECT_EQ(lines[2], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
     EXPECT_TRUE(InOrder(lines, {"StagesController.RequestStageSpawn [0,\"Stage01\"]",
                                 "DisplayController.DisplayItemSpawnRequested [\"ItemApple\"]",
                                 "PaintingCanvasSpawnerView.CanvasSpawned [\"PlayerCanvas\"]",
@@ -144,28 +133,6 @@ TEST_F(GameFlowTest, APaintingSessionPaintsBothColoursSnapsAndFinishes) {
     EXPECT_TRUE(ColourNear(*snap, 356, 483, 10, green)) << "middle of the second stroke";
     for (auto [x, y] : {std::pair{60, 60}, std::pair{450, 60}, std::pair{60, 450}, std::pair{256, 150}})
         EXPECT_TRUE(ColourNear(*snap, x, y, 0, white)) << "untouched at " << x << "," << y;
-}
-
-}  // namespace
-}  // namespace pd::e2e
-
-namespace pd::e2e {
-namespace {
-
-TEST_F(GameFlowTest, AutoplayPlaysTheAskedStagesAndStoresTheProgress) {
-    const RunResult r = RunPaintDuel({"--headless", "--autoplay", "2", "--seed", "5", "--prefs", File("prefs.json"),
-                                      "--trace", File("trace.jsonl")});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    int finished = 0, painting = 0;
-    for (const auto& line : ReadTrace(File("trace.jsonl"))) {
-        finished += line["channel"] == "StagesController.StageFinished";
-        painting += line["channel"] == "PaintingController.IsPaintingChanged";
-    }
-    EXPECT_EQ(finished, 2);
-    EXPECT_GE(painting, 4) << "two strokes a stage";
-    std::ifstream in(File("prefs.json"));
-    const auto prefs = nlohmann::json::parse(in, nullptr, false);
-    EXPECT_EQ(prefs["values"]["Stage"]["int"], 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,22 +66,41 @@ void OpenAlAudioOutput::MakeCurrent() const {
     if (alcGetCurrentContext() != _device->context) alcMakeContextCurrent(_device->context);
 }
 
-bool OpenAlAudioOutput::SetPaused(bool paused) {
-    using DeviceCall = void (*)(ALCdevice*);
-    if (alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device") != ALC_TRUE) return false;
-    const auto call = reinterpret_cast<DeviceCall>(
-        alcGetProcAddress(_device->device, paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
-    if (!call) return false;
-    call(_device->device);
-    return true;
-}
-
 void OpenAlAudioOutput::Prepare(std::shared_ptr<const AudioClip> clip) { _renderQueue.Request(std::move(clip)); }
 
 int OpenAlAudioOutput::waitingVoiceCount() const {
     int n = 0;
     for (const auto& s : _states) n += s->inUse && s->waiting;
     return n;
+}
+
+void OpenAlAudioOutput::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    MakeCurrent();
+    if (alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device")) {
+        const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+        if (auto fn = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device->device, name))) {
+            fn(_device->device);
+            return;
+        }
+    }
+    _pausedBySource = paused;
+    if (paused) {
+        for (const auto& s : _states)
+            if (s->inUse && s->source) PauseSource(s->source);
+    } else {
+        if (!_pausedSources.empty()) alSourcePlayv(static_cast<ALsizei>(_pausedSources.size()), _pausedSources.data());
+        _pausedSources.clear();
+    }
+}
+
+void OpenAlAudioOutput::PauseSource(unsigned source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) return;
+    alSourcePause(source);
+    _pausedSources.push_back(source);
 }
 
 void OpenAlAudioOutput::Start(Voice& voice) {
@@ -146,6 +166,7 @@ void OpenAlAudioOutput::Begin(Voice& voice, VoiceState& state) {
     ApplySettings(voice, state);
     alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(voice.position));
     alSourcePlay(source);
+    if (_pausedBySource) PauseSource(source);  // started while held: held too
 }
 
 void OpenAlAudioOutput::GoSilent(Voice& voice, VoiceState& state, const std::string& why) {
@@ -212,6 +233,7 @@ void OpenAlAudioOutput::Stop(Voice& voice) {
     if (!state) return;
     MakeCurrent();
     if (state->source) {
+        std::erase(_pausedSources, state->source);
         alSourceStop(state->source);
         alSourcei(state->source, AL_BUFFER, 0);
         _freeSources.push_back(state->source);

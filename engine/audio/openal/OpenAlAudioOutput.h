@@ -65,10 +65,12 @@ public:
     /// Voices waiting for their clip to finish rendering.
     int waitingVoiceCount() const;
 
-    /// Holds (true) or resumes the device's whole output where the device
-    /// can (ALC_SOFT_pause_device: OpenAL Soft and the browser's emulation);
-    /// playing sources keep their place. False when the device cannot.
-    bool SetPaused(bool paused);
+    /// Holds every sound where it is (true) or lets it go on (false): the
+    /// device stops mixing where it can (ALC_SOFT_pause_device), else every
+    /// playing source is paused and resumed. For a run that stops its frames
+    /// (an iconified window); positions resume exactly where they stood.
+    void SetPaused(bool paused);
+    bool paused() const { return _paused; }
 
     void Start(Voice& voice) override;
     void Stop(Voice& voice) override;
@@ -99,6 +101,8 @@ private:
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip, std::string& why);
     void ReleaseBuffer(const AudioClip* clip);
     void ApplySettings(const Voice& voice, const VoiceState& state);
+    /// Pauses a playing source and remembers it for the resume.
+    void PauseSource(unsigned source);
     void MakeCurrent() const;
 
     std::unique_ptr<Device> _device;
@@ -107,7 +111,10 @@ private:
     std::vector<unsigned> _freeSources;
     std::unordered_map<const AudioClip*, ClipBuffer> _buffers;
     std::vector<std::string> _warnedClips;
-    ClipRenderQueue _renderQueue;  // declared last: joined first
+    bool _paused = false;
+    bool _pausedBySource = false;          // the device could not pause itself
+    std::vector<unsigned> _pausedSources;  // paused one by one (no device pause)
+    ClipRenderQueue _renderQueue;          // declared last: joined first
 };
 
 }  // namespace pd

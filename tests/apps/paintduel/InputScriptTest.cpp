@@ -34,12 +34,13 @@ TEST(InputScriptTest, ParsesEveryCommandIgnoringCommentsAndBlanks) {
         "pref string empty \"\"\n"
         "pref delete LANG\n"
         "screenshot out.png\n"
+        "type \"Zoë Ö\"\n"
         "quit";  // no final newline
     std::vector<std::string> errors;
     auto script = InputScript::Parse(text, "s.txt", &errors);
     ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
     const auto& c = script->commands();
-    ASSERT_EQ(c.size(), 16u);
+    ASSERT_EQ(c.size(), 17u);
 
     EXPECT_EQ(c[0].type, Type::Wait);
     EXPECT_EQ(c[0].seconds, 1.5);
@@ -71,9 +72,12 @@ TEST(InputScriptTest, ParsesEveryCommandIgnoringCommentsAndBlanks) {
     EXPECT_EQ(c[13].name, "LANG");
     EXPECT_EQ(c[14].type, Type::Screenshot);
     EXPECT_EQ(c[14].name, "out.png");
-    EXPECT_EQ(c[15].type, Type::Quit);
-    EXPECT_EQ(c[15].line, 18);
-    EXPECT_EQ(script->Where(c[15]), "s.txt:18");
+    EXPECT_EQ(c[15].type, Type::TypeText);
+    EXPECT_EQ(c[15].text, "Zoë Ö");
+    EXPECT_EQ(c[15].codePoints, (std::vector<unsigned>{'Z', 'o', 0xEB, ' ', 0xD6}));
+    EXPECT_EQ(c[16].type, Type::Quit);
+    EXPECT_EQ(c[16].line, 19);
+    EXPECT_EQ(script->Where(c[16]), "s.txt:19");
 }
 
 TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
@@ -129,6 +133,13 @@ TEST(InputScriptTest, ErrorsNameTheFileAndLine) {
         {"down 1 2\nframes 3\ntap 4 5", "s.txt:3: tap while the pointer is down (since line 1); add an up first"},
         {"down 1 2\ndown 1 2", "s.txt:2: down while the pointer is down (since line 1)"},
         {"down 1 2\nclick Button", "s.txt:2: click while the pointer is down"},
+        {"type", "s.txt:1: type needs 1 text (quoted when it has blanks), got 0"},
+        {"type Ada Lovelace", "s.txt:1: type needs 1 text (quoted when it has blanks), got 2"},
+        {"type \"a\tb\"", "s.txt:1: type: the text holds a control character (byte 2)"},
+        {"type ab\xff", "s.txt:1: type: the text is not valid UTF-8 (byte 3)"},
+        {"type \xc3", "s.txt:1: type: the text is not valid UTF-8 (byte 1)"},
+        {"type \xc0\xaf", "s.txt:1: type: the text is not valid UTF-8 (byte 1)"},      // overlong '/'
+        {"type \xed\xa0\x80", "s.txt:1: type: the text is not valid UTF-8 (byte 1)"},  // a surrogate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

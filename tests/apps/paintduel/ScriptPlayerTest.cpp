@@ -10,6 +10,8 @@
 #include "apps/paintduel/ScriptPlayer.h"
 #include "engine/app/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/InputField.h"
+#include "tests/support/SceneFixture.h"
 
 namespace pd {
 namespace {
@@ -29,6 +31,7 @@ std::string Describe(const RawInput& raw) {
     }
     for (KeyCode k : raw.keysDown) add("key+ " + std::string(KeyCodeName(k)));
     for (KeyCode k : raw.keysUp) add("key- " + std::string(KeyCodeName(k)));
+    for (unsigned cp : raw.typedText) add("char " + std::to_string(cp));
     return s.empty() ? "-" : s;
 }
 
@@ -179,6 +182,35 @@ TEST_F(ScriptPlayerTest, ScreenshotUsesTheHookOrLogsThatThereIsNoRenderer) {
     Play(with);
     EXPECT_EQ(saved, (std::vector<std::string>{"b.png@1"}));  // after the first frame
     EXPECT_EQ(_log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(ScriptPlayerTest, TypeTypesOneCharacterAFrameIntoTheFocusedField) {
+    auto player = Make("type \"A z\"\ntype Zoë\ntype \"\"\ntap 1 1\n");
+    EXPECT_EQ(Play(player),
+              (Frames{"char 65", "char 32", "char 122", "char 90", "char 111", "char 235", "down 1,1", "up 1,1"}));
+    EXPECT_EQ(player.CommandStartFrame(1), 4);
+    EXPECT_EQ(player.CommandStartFrame(3), 7) << "empty text takes no frame";
+
+    // In a scene: each character is an edit of the focused field, with its
+    // change listeners raised as a keyboard would; an unfocused one gets none.
+    testing::SceneFixture fixture;
+    auto& field = fixture.scene().CreateObject("NameInputField").AddComponent<InputField>();
+    auto& other = fixture.scene().CreateObject("Other").AddComponent<InputField>();
+    struct Edits {
+        std::vector<std::string> seen;
+        void On(const std::string& text) { seen.push_back(text); }
+    } edits, otherEdits;
+    Subscriptions subs;
+    subs.Add<&Edits::On>(field.onValueChanged, &edits);
+    subs.Add<&Edits::On>(other.onValueChanged, &otherEdits);
+    field.Focus();
+    auto typing = Make("type \"Ada L\"\n");
+    fixture.engine().SetInputSource(&typing);
+    fixture.StepFrames(7);
+    EXPECT_EQ(field.text(), "Ada L");
+    EXPECT_EQ(edits.seen, (std::vector<std::string>{"A", "Ad", "Ada", "Ada ", "Ada L"}));
+    EXPECT_TRUE(otherEdits.seen.empty());
+    subs.Clear();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The OpenAL output on OpenAL Soft's null driver (a real device that plays
 // into nothing, as on a machine without a sound card): the factory, voices
 // that follow the device clock, deferred clips rendered in the background,
-// clips it cannot play, and handing voices back when it goes away.
+// clips it cannot play, pausing and resuming everything, and handing voices
+// back when it goes away.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,23 @@ TEST_F(OpenAlAudioOutputTest, VoicesFollowTheDeviceClockEndAndLoop) {
     src.Stop();
     EXPECT_FALSE(src.isPlaying());
     EXPECT_TRUE(AudioMixer::voices().empty());
+}
+
+TEST_F(OpenAlAudioOutputTest, APauseHoldsEverySoundWhereItIsUntilTheResume) {
+    src.clip = testing::SineClip("Theme", 440, 2);
+    src.Play();
+    src.PlayOneShot(testing::SineClip("Tap", 660, 0.15f));
+    testing::StepRealTime(f, 0.1f);
+    output->SetPaused(true);
+    EXPECT_TRUE(output->paused());
+    const float held = src.time();
+    testing::StepRealTime(f, 0.3f);  // frames go on; the device does not
+    EXPECT_NEAR(src.time(), held, 0.03f);
+    EXPECT_EQ(src.playingOneShotCount(), 1) << "the tap waits with the rest";
+    output->SetPaused(false);
+    testing::StepRealTime(f, 0.3f);
+    EXPECT_GT(src.time(), held + 0.2f);
+    EXPECT_EQ(src.playingOneShotCount(), 0);
 }
 
 TEST_F(OpenAlAudioOutputTest, ALongDeferredClipRendersInTheBackgroundWhileItsVoiceWaits) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,28 @@ TEST_F(ChannelTest, NestedRaisesRunToCompletionBeforeTheNextSubscriber) {
     outer.Raise(1);
     EXPECT_EQ(g_log, "relay a:10 b:1 ");
     inner.Unsubscribe<&Receiver::OnValue>(&a);
+}
+
+TEST_F(ChannelTest, AHandlerThatThrowsEndsTheRaiseAndLeavesTheChannelUsable) {
+    Channel<int> ch;
+    struct Thrower {
+        void OnValue(const int& v) {
+            g_log += "throw:" + std::to_string(v) + " ";
+            throw std::runtime_error("handler failed");
+        }
+    } thrower;
+    Receiver a{"a"}, b{"b"};
+    ch.Subscribe<&Receiver::OnValue>(&a);
+    ch.Subscribe<&Thrower::OnValue>(&thrower);
+    ch.Subscribe<&Receiver::OnValue>(&b);
+    EXPECT_THROW(ch.Raise(1), std::runtime_error);
+    EXPECT_EQ(g_log, "a:1 throw:1 ") << "the raise ends at the handler that threw";
+    // The list the raise held is released: changes edit it in place again
+    // (under the sanitizers a leaked list would be reported at exit).
+    ch.Unsubscribe<&Thrower::OnValue>(&thrower);
+    g_log.clear();
+    ch.Raise(2);
+    EXPECT_EQ(g_log, "a:2 b:2 ");
 }
 
 TEST_F(ChannelTest, TracingWritesTheNameAndPayloadAndSkipsPerTickUnlessAsked) {

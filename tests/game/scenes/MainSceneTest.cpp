@@ -8,15 +8,30 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/config/AssetDatabase.h"
 #include "engine/config/JsonText.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/MusicControllerChannels.h"
+#include "game/audio/MusicEnabledToggleChannels.h"
+#include "game/audio/SFXButtonChannels.h"
+#include "game/audio/SFXControllerChannels.h"
+#include "game/audio/SFXEnabledToggleChannels.h"
+#include "game/camera/CameraConfig.h"
+#include "game/camera/CameraViewChannels.h"
+#include "game/contest/CharacterChangeNameButtonChannels.h"
+#include "game/contest/CharactersControllerChannels.h"
 #include "game/contest/DisplayControllerChannels.h"
+#include "game/contest/EnemyCanvasSpawnerViewChannels.h"
+#include "game/contest/EnemyControllerChannels.h"
 #include "game/contest/JudgesControllerChannels.h"
 #include "game/contest/RevealingControllerChannels.h"
+#include "game/haptics/HapticFeedbackButtonChannels.h"
+#include "game/haptics/ToggleHapticsButtonChannels.h"
 #include "game/painting/InputControllerChannels.h"
 #include "game/painting/PaintColorViewChannels.h"
 #include "game/painting/PaintingCanvasSpawnerViewChannels.h"
@@ -24,11 +39,16 @@
 #include "game/painting/PaintingControllerChannels.h"
 #include "game/painting/PaintingFinishButtonViewChannels.h"
 #include "game/painting/PaintingToolViewChannels.h"
+#include "game/publisher/AdsControllerChannels.h"
+#include "game/publisher/RewardedVideoButtonChannels.h"
+#include "game/publisher/RewardedVideoCanvasGroupChannels.h"
+#include "game/publisher/ZelkRemoteConfig.h"
 #include "game/scenes/GameBoot.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SceneLayout.h"
 #include "game/stages/ContinueButtonChannels.h"
 #include "game/stages/SkipStageButtonChannels.h"
+#include "game/stages/StageFinishedConfettiControllerChannels.h"
 #include "game/stages/StagesControllerChannels.h"
 #include "game/stages/StartGameButtonChannels.h"
 #include "game/ui/PhysicalButtonControllerChannels.h"
@@ -48,6 +68,7 @@ protected:
     void SetUp() override {
         GameOptions options;
         options.contentDir = kContent;
+        options.startScene.clear();  // the tests build the scene themselves
         ASSERT_EQ(BootGame(options), 0);
     }
     void TearDown() override {
@@ -114,7 +135,35 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"JudgingStarted", JudgesControllerChannels::JudgingStarted},
         {"JudgingFinished", JudgesControllerChannels::JudgingFinished},
         {"RemoteConsentModeReady", PublisherSdk::RemoteConsentModeReady},
+        {"CameraSpawned", CameraViewChannels::CameraSpawned},
+        {"MusicToggle", MusicEnabledToggleChannels::MusicToggle},
+        {"MusicEnabled", MusicControllerChannels::MusicEnabled},
+        {"SfxToggled", SFXEnabledToggleChannels::SfxToggled},
+        {"SoundEffectsEnabled", SFXControllerChannels::SoundEffectsEnabled},
+        {"RequestPositiveSoundEffect", SFXButtonChannels::RequestPositiveSoundEffect},
+        {"RequestNegativeSoundEffect", SFXButtonChannels::RequestNegativeSoundEffect},
+        {"RequestPurchaseSoundEffect", SFXButtonChannels::RequestPurchaseSoundEffect},
+        {"RequestHapticFeedback", HapticFeedbackButtonChannels::RequestHapticFeedback},
+        {"HapticsToggled", ToggleHapticsButtonChannels::HapticsToggled},
+        {"ConfettiFired", StageFinishedConfettiControllerChannels::Fired},
+        {"PauseGameMusic", PublisherSdk::PauseGameMusic},
+        {"RewardedVideoButton.RewardedLocation", RewardedVideoButtonChannels::RewardedLocation},
+        {"RewardedVideoCanvasGroup.RewardedLocation", RewardedVideoCanvasGroupChannels::RewardedLocation},
+        {"RewardedVideoImpression", AdsControllerChannels::RewardedVideoImpression},
+        {"RewardedVideoCompleted", AdsControllerChannels::RewardedVideoCompleted},
+        {"EnemyNameDefined", EnemyControllerChannels::EnemyNameDefined},
+        {"RequestTextureApply", EnemyControllerChannels::RequestTextureApply},
+        {"EnemyCanvasSpawned", EnemyCanvasSpawnerViewChannels::CanvasSpawned},
+        {"SpawnJudgesRequested", JudgesControllerChannels::SpawnJudgesRequested},
+        {"JudgeDecided", JudgesControllerChannels::JudgeDecided},
+        {"RequestPlayerCharacterSpawn", CharactersControllerChannels::RequestPlayerCharacterSpawn},
+        {"RequestEnemyCharacterSpawn", CharactersControllerChannels::RequestEnemyCharacterSpawn},
+        {"RequestSpawnWinningCharacter", CharactersControllerChannels::RequestSpawnWinningCharacter},
+        {"PlayerNameChanged", CharactersControllerChannels::PlayerNameChanged},
+        {"ChangeNameRequested", CharacterChangeNameButtonChannels::ChangeNameRequested},
     };
+    // The developer corner (the snapshot button listens to CanvasSpawned) is behind its feature.
+    AssetDatabase::Main().Find<ZelkRemoteConfig>("ZelkRemoteConfig")->SetFeatureState("devtools", true);
     std::vector<int> before;
     for (const auto& w : channels) before.push_back(w.channel.SubscriberCount());
 
@@ -162,6 +211,66 @@ TEST_F(MainSceneTest, ThePaintDecalTakesItsRadiusAndHardnessFromThePaintingConfi
     ASSERT_NE(decal, nullptr);
     EXPECT_EQ(decal->radius, 21);
     EXPECT_EQ(decal->hardness, 0.8f);
+}
+
+TEST_F(MainSceneTest, TheContentFramesEveryPhaseTheRigMovesTheCameraAndTheSwitchesShowTheStoredState) {
+    auto* camera = AssetDatabase::Main().Find<CameraConfig>("CameraConfig");
+    ASSERT_NE(camera, nullptr);
+    for (const char* id :
+         {"MainMenu", "Gameplay", "Revealing", "Judges", "StageFinishedSuccess", "StageFinishedFailure"})
+        EXPECT_NE(camera->GetCameraForState(id), nullptr) << id;
+    fixture.prefs().SetInt("SfxEnabled", 0);
+    ASSERT_TRUE(Build());
+    fixture.GoLive();
+    fixture.StepSeconds(6);
+    EXPECT_EQ(fixture.log().Count(LogLevel::Error), 0);
+
+    // The menu framing, reached: the rig at its point, the camera at its
+    // distance behind it, the lens from content.
+    const CameraStateConfig& menu = *camera->GetCameraForState("MainMenu");
+    const Vec3 at = Object("CameraRig").transform().position();
+    EXPECT_NEAR(at.y, menu.movementOffset.y, 1e-3f);
+    EXPECT_NEAR(at.z, menu.movementOffset.z, 1e-3f);
+    const auto* lens = Object("CameraRig/Rotation/Distance/Main Camera").GetComponent<Camera>();
+    ASSERT_EQ(Camera::main(), lens);
+    EXPECT_NEAR((lens->transform().position() - at).Length(), menu.distance, 1e-3f);
+    EXPECT_NEAR(lens->fieldOfView, menu.fieldOfView, 1e-2f);
+    EXPECT_NEAR(lens->nearClipPlane, menu.clipping.x, 1e-4f);
+
+    const auto* music = Object("MusicController").GetComponent<AudioSource>();
+    EXPECT_TRUE(music->isPlaying() && music->loop && !music->mute) << "the theme loops, audibly";
+    EXPECT_TRUE(Object("SFXController").GetComponent<AudioSource>()->mute);
+    auto shows = [&](const std::string& toggle, const char* icon) {
+        const auto* image = Object("UI/SettingsWindow/Panel/Switches/" + toggle).GetComponent<Image>();
+        return image->sprite && image->sprite->name() == icon;
+    };
+    EXPECT_TRUE(shows("MusicEnabledToggle", "IconMusicOn"));
+    EXPECT_TRUE(shows("SFXEnabledToggle", "IconSoundOff"));
+    EXPECT_TRUE(shows("ToggleHapticsButton", "IconHapticsOn"));
+}
+
+TEST_F(MainSceneTest, TheContestObjectsHaveTheirStableNamesAndOneOfEachAfterManyStages) {
+    ASSERT_TRUE(Build());
+    fixture.GoLive();
+    fixture.StepFrames(2);
+    for (const char* name : {"NameInputField", "CharacterChangeNameButton", "EnemyCanvas", "PlayerNameLabel",
+                             "EnemyNameLabel", "Judge0", "Judge1", "Judge2", "Judge3", "Judge4"})
+        EXPECT_NE(fixture.scene().Find(name), nullptr) << name;
+    GameObject& spawner = Object("Studio/JudgesTable/JudgesSpawner");
+    ASSERT_EQ(spawner.transform().childCount(), 5) << "five seats under one spawner";
+    for (int stage = 0; stage < 12; ++stage) {
+        StagesControllerChannels::StageFinished.Raise(stage, stage % 2 == 0);  // a winner at the victory point
+        ContinueButtonChannels::RequestNextStage.Raise();
+        fixture.StepFrames(1);
+    }
+    EXPECT_EQ(Object("Studio/EnemyEasel/EnemyCanvasSpawner").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnPlayerPoint").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnEnemyPoint").transform().childCount(), 1);
+    EXPECT_EQ(Object("Studio/CharacterSpawnVictoryPoint").transform().childCount(), 0);
+    for (int seat = 0; seat < 5; ++seat)
+        EXPECT_EQ(spawner.transform().GetChild(seat)->childCount(), 1) << "seat " << seat;
+    EXPECT_EQ(fixture.log().Count(LogLevel::Warning) + fixture.log().Count(LogLevel::Error), 0)
+        << (fixture.log().entries.empty() ? "" : fixture.log().entries[0].message);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "game/scenes/MainScenePublisher.h"
+
+#include <cassert>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "game/publisher/ZelkFeatureGate.h"
+#include "game/publisher/ZelkRemoteConfig.h"
+#include "game/publisher/ZelkRemoteVersionLabel.h"
+#include "game/scenes/UiBuilders.h"
+
+namespace pd {
+
+namespace {
+
+const Color kLink{0.33f, 0.62f, 0.95f, 1};
+const Color kReward{0.36f, 0.75f, 0.42f, 1};
+const Color kInk{0.2f, 0.18f, 0.22f, 1};
+const Color kNote{0.45f, 0.42f, 0.47f, 1};
+
+/// The settings panel: the body of the settings window (its "Panel" child).
+GameObject& SettingsPanel(const MainSceneObjects& o) {
+    assert(o.settingsPanel && "BuildMainPublisher(): the settings window is built first");
+    return *o.settingsPanel;
+}
+
+}  // namespace
+
+void BuildMainPublisher(Scene& scene, MainSceneObjects& o) {
+    o.publisher = &scene.CreateObject("Publisher");
+
+    GameObject& settings = SettingsPanel(o);
+    o.versionLabel = &ui::Rect(settings, "VersionLabel");
+    auto& version = o.versionLabel->AddComponent<TextLabel>();
+    version.fontSize = 30;
+    version.color = kNote;
+    o.privacyPolicyButton = &ui::AddButton(settings, "PrivacyPolicyButton", "Privacy", kLink).gameObject();
+    o.termsOfUseButton = &ui::AddButton(settings, "TermsOfUseButton", "Terms", kLink).gameObject();
+
+    // The stage-finished window's offers: a button offered whenever the
+    // window opens, and a group shown only once an ad layer says a video is
+    // ready (hidden until then).
+    o.rewardedVideo = &ui::Stretch(*o.finished, "RewardedVideo");
+    o.rewardedVideoButton =
+        &ui::AddButton(*o.rewardedVideo, "RewardedVideoButton", "Bonus video", kReward).gameObject();
+    o.rewardedVideoGroup = &ui::Rect(*o.rewardedVideo, "RewardedVideoGroup");
+    ui::AddImage(*o.rewardedVideoGroup, Color{1, 0.97f, 0.92f, 1}, 24);
+    ui::AddLabel(*o.rewardedVideoGroup, "A bonus video is ready", 36, kInk);
+    auto& group = o.rewardedVideoGroup->AddComponent<CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+}
+
+bool WireMainPublisher(const MainSceneObjects& o, ZelkRemoteConfig& features, ConfigErrors& errors) {
+    struct Gate {
+        GameObject* object;
+        const char* featureId;
+    } gates[] = {
+        {o.skipButton, "skipButton"},
+        {o.rewardedVideo, "rewardedVideo"},
+        {o.devPanel, "devtools"},
+        {o.inspector, "devtools"},
+    };
+    bool ok = true;
+    for (const Gate& g : gates) {
+        auto* gate = g.object ? g.object->GetComponent<ZelkDestroyOnFeatureDisabled>() : nullptr;
+        assert(gate && "WireMainPublisher(): a gate the attach-order list adds is missing");
+        gate->featureId = g.featureId;
+        bool listed = false;
+        for (const ZelkConfigurableFeature& f : features.configurableFeatures) listed |= f.featureId == g.featureId;
+        if (!listed) {
+            errors.Add(
+                features.sourceFile(), "configurableFeatures",
+                std::string("has no feature \"") + g.featureId + "\", which \"" + g.object->Path() + "\" is gated by");
+            ok = false;
+        }
+    }
+    if (auto* label = o.versionLabel->GetComponent<ZelkRemoteVersionLabel>()) label->configFile = &features;
+    return ok;
+}
+
+}  // namespace pd
