@@ -7,14 +7,17 @@ namespace pd {
 namespace {
 
 // navigator.vibrate with up to five alternating on/off durations (ms).
+// (JavaScript: clang-format would split its "===".)
+// clang-format off
 EM_JS(void, pd_vibrate, (int a, int b, int c, int d, int e), {
-    if (typeof navigator == = "undefined" || !navigator.vibrate) return;
-    var pattern = [ a, b, c, d, e ].filter(function(ms) { return ms > 0; });
+    if (typeof navigator === "undefined" || !navigator.vibrate) return;
+    var pattern = [a, b, c, d, e].filter(function(ms) { return ms > 0; });
     try {
         navigator.vibrate(pattern);
     } catch (err) {
     }
 });
+// clang-format on
 
 struct Pattern {
     int on1, off1, on2, off2, on3;

@@ -80,6 +80,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
       };
       await stroke(2, true);
       await finger.tapObject("PaintBlob1");
+      await stroke(1, false);
       await t.screenshot(page, "3-second-colour");
       const until = Date.now() + 180000;
       while ((await t.find(page, "PaintingFinishButton")).error) {
@@ -107,7 +108,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
 
       // The judges, then the result.
       await t.waitForWindow(page, "JudgesWindow");
-      await t.waitFrames(page, 20);
+      await t.waitFrames(page, 4);
       await t.screenshot(page, "7-judges");
       await t.waitForWindow(page, "StageFinishedWindow", 120000);
       await t.waitForObject(page, "ContinueButton");
@@ -124,6 +125,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
         "the main menu after the reload");
       await t.waitForObject(page, "StartGameButton");
       await t.waitFrames(page, 3);
+      assert.equal(await page.evaluate(() => localStorage.getItem("paintduel:Stage")), "i:1");
       const nextLabel = await t.textOf(page, "CurrentStageLabel");
       if (stageLabel !== null) assert.notEqual(nextLabel, stageLabel, "the stage label moved on");
       await t.screenshot(page, "9-next-stage");

@@ -1,8 +1,11 @@
 // How the page behaves on a phone around the game: it fills the screen
 // without scrolling, zooming, selecting or a context menu; the browser's
 // back gesture and Escape are the game's back key; a hidden page stops the
-// game; and preferences survive bad storage: a corrupt stored value, or a
-// browser whose storage refuses every access (private mode).
+// game; the phone's keyboard types into the game's text field; and
+// preferences survive bad storage: a corrupt stored value, or a browser
+// whose storage refuses every access (private mode). The first case looks
+// at the page at a pixel ratio of 3; the others play at 1, where software
+// WebGL runs five times faster (game-flow.test.js plays at 3).
 "use strict";
 
 const test = require("node:test");
@@ -13,9 +16,9 @@ const t = require("./support");
 const skip = t.skipReason();
 
 /** A fresh phone page with the game's main menu up; `setup` runs in the page before the game. */
-async function openGame(browser, setup) {
+async function openGame(browser, setup, pixelRatio = 1) {
   assert.ok(fs.existsSync(t.pagePath), t.pagePath + " is missing: build the web preset first");
-  const context = await t.phoneContext(browser);
+  const context = await t.phoneContext(browser, pixelRatio);
   if (setup) await context.addInitScript(setup);
   const page = await context.newPage();
   const log = t.watchConsole(page);
@@ -25,11 +28,11 @@ async function openGame(browser, setup) {
   return { page, log };
 }
 
-test("the page on a phone", { skip: skip || false, timeout: 300000 }, async (suite) => {
+test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (suite) => {
   const browser = await t.launch();
   try {
     await suite.test("fills the screen and keeps the browser's gestures out of the game", async () => {
-      const { page, log } = await openGame(browser);
+      const { page, log } = await openGame(browser, null, 3);
       const looks = await page.evaluate(() => {
         const body = getComputedStyle(document.body), canvas = document.getElementById("canvas");
         const rect = canvas.getBoundingClientRect();
@@ -49,6 +52,8 @@ test("the page on a phone", { skip: skip || false, timeout: 300000 }, async (sui
       assert.equal(looks.touchAction, "none");
       assert.equal(looks.scrolls, false);
       assert.deepEqual(looks.canvas, [0, 0, 390, 844]);
+      const { canvas } = await t.state(page);
+      assert.deepEqual([canvas.width, canvas.height], [1170, 2532], "one canvas pixel per device pixel");
       assert.equal(looks.contextMenu, false, "a long press opens no context menu");
       // A swipe over the canvas moves nothing on the page.
       const finger = await t.Finger.on(page);
@@ -98,6 +103,30 @@ test("the page on a phone", { skip: skip || false, timeout: 300000 }, async (sui
       await t.waitForState(page, (s) => s.audio === "running", "the audio to resume");
       assert.equal(later.time, hidden.time, "no game time passes while hidden");
       assert.ok(log.lines.some((l) => l.includes("page hidden")));
+      assert.deepEqual(log.errors, []);
+    });
+
+    await suite.test("the phone's keyboard types the player's name", async () => {
+      const { page, log } = await openGame(browser);
+      const finger = await t.Finger.on(page);
+      await finger.tapObject("NameInputField");
+      assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), "pd-text-entry",
+        "the tap on the field gave the page's text input the focus, which brings up a phone's keyboard");
+      // What a phone keyboard does: text arrives as input events, a delete
+      // as deleteContentBackward.
+      await page.keyboard.insertText("Annx");
+      await t.waitFrames(page, 3);
+      await page.evaluate(() => {
+        const input = document.activeElement;
+        input.dispatchEvent(new InputEvent("input", { inputType: "deleteContentBackward" }));
+      });
+      await t.waitFrames(page, 3);
+      await finger.tapObject("CharacterChangeNameButton");
+      await t.waitFrames(page, 3);
+      assert.equal(await page.evaluate(() => localStorage.getItem("paintduel:playerName")), "s:Ann");
+      assert.equal(await t.textOf(page, "PlayerNameLabel"), "Ann");
+      assert.notEqual(await page.evaluate(() => document.activeElement && document.activeElement.id), "pd-text-entry",
+        "the keyboard goes once the field is done");
       assert.deepEqual(log.errors, []);
     });
 

@@ -36,9 +36,9 @@ async function launch() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
 }
 
-/** A phone: 390 × 844 CSS pixels at a pixel ratio of 3, touch, mobile. */
-async function phoneContext(browser) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+/** A phone: 390 × 844 CSS pixels at a pixel ratio of 3 (or the one given), touch, mobile. */
+async function phoneContext(browser, pixelRatio = 3) {
+  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio, isMobile: true,
     hasTouch: true });
 }
 

@@ -18,6 +18,7 @@
 #include "engine/gl/Gl.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/time/Time.h"
+#include "packages/publisher_sdk/PublisherSdk.h"
 #include "packages/text/TextLayout.h"
 
 namespace pd {
@@ -119,6 +120,9 @@ void WebRunner::Draw() {
 void WebRunner::OnVisibility(bool hidden) {
     if (hidden == _hidden) return;
     _hidden = hidden;
+    // The game's music and haptics hear it through the SDK's pause event;
+    // the device holds every sound where it is.
+    PublisherSdk::SetApplicationFocused(!hidden);
     if (_audio) _audio->SetPaused(hidden);
     // The hidden time is no game time: the next frame measures from now.
     if (!hidden) _last = emscripten_get_now() - 1000.0 / 60.0;
