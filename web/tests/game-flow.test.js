@@ -38,6 +38,8 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
       await page.goto(t.pageUrl);
       const menu = await t.waitForState(page, (s) => s.firstMenuFrameMs > 0, "the first frame of the main menu");
       figures.firstMenuFrameMs = Math.round(menu.firstMenuFrameMs);
+      figures.mainStartMs = Math.round(menu.mainMs);
+      figures.bootedMs = Math.round(menu.bootedMs);
       figures.firstMenuFrameWallMs = Date.now() - started;
       assert.deepEqual(menu.canvas, { width: 1170, height: 2532, cssWidth: 390, cssHeight: 844 },
         "the canvas fills the screen at the device's pixel ratio");

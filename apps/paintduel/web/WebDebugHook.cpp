@@ -83,6 +83,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pd_debug_state(const char*) {
                            {"cssHeight", g_canvas->cssHeight()}};
     state["audio"] = WebPage::AudioState();
     if (g_marks) {
+        state["mainMs"] = g_marks->mainMs;
+        state["bootedMs"] = g_marks->bootedMs;
         state["firstFrameMs"] = g_marks->firstFrameMs;
         state["firstMenuFrameMs"] = g_marks->firstMenuFrameMs;
         state["ended"] = g_marks->ended;

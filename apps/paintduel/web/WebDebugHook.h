@@ -5,7 +5,8 @@
 //   paintduel.state()      {"frame": 812, "time": 13.5, "openWindows": ["GameplayWindow"],
 //                           "canvas": {"width": 1170, "height": 2532, "cssWidth": 390,
 //                           "cssHeight": 844}, "audio": "running", "hidden": false,
-//                           "firstFrameMs": 640.2, "firstMenuFrameMs": 655.1, "ended": false}
+//                           "mainMs": 420.5, "bootedMs": 560.3, "firstFrameMs": 640.2,
+//                           "firstMenuFrameMs": 655.1, "ended": false, ...}
 //   paintduel.find("StartGameButton")
 //                          {"x": 195, "y": 700} in CSS pixels from the canvas's
 //                          top-left corner: where a tap hits the first visible
@@ -17,8 +18,9 @@
 //                          active object of that name, or null.
 //
 // The times are milliseconds since the page's navigation started
-// (performance.now()): the first frame drawn, and the first drawn while
-// the main menu is open. Nothing here changes the game.
+// (performance.now()): main() began, the game booted, the first frame was
+// drawn, and the first while the main menu is open. Nothing here changes
+// the game.
 
 namespace pd {
 
@@ -27,6 +29,9 @@ class WebCanvas;
 class WebDebugHook {
 public:
     struct Marks {
+        /// main() began (the page's data unpacked, the wasm compiled), and
+        /// the game had booted (content loaded, first scene built).
+        double mainMs = -1, bootedMs = -1;
         double firstFrameMs = -1, firstMenuFrameMs = -1;
         bool ended = false;
         /// Milliseconds the last frame spent in the engine's frame and in drawing.

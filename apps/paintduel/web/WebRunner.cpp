@@ -40,6 +40,7 @@ WebRunner::~WebRunner() {
 }
 
 bool WebRunner::Start() {
+    _marks.mainMs = emscripten_get_now();
     std::string error;
     _canvas = WebCanvas::Create(kCanvas, &error);
     if (!_canvas) {
@@ -70,6 +71,7 @@ bool WebRunner::Start() {
         return false;
     }
 
+    _marks.bootedMs = emscripten_get_now();
     _input = std::make_unique<WebInput>(kCanvas, *_canvas, _live);
     _input->SetGestureHook([this] { _page.OnUserGesture(); });
     _textEntry = std::make_unique<WebTextEntry>(_live);
