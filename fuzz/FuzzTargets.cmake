@@ -13,8 +13,10 @@
 #   remote_config  the SDK stand-in's settings files (content/sdk.json, --remote-config)
 #   remote_bool    remote values read as booleans
 #   override       the "overrideTestGroup" preference
+#   translations  the translation table (content/translations.csv): format check and build
 #
-# To add a parser (next: the translation table as "translations"): write
-# fuzz/fuzz_<name>.cpp, seed fuzz/corpus/<name>/, and add the name here.
-set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song remote_config remote_bool override)
+# To add a parser: write fuzz/fuzz_<name>.cpp, seed fuzz/corpus/<name>/, and
+# add the name here.
+set(PD_FUZZ_TARGETS config prefs script cmdline layout keycode png synth_song remote_config remote_bool override
+    translations)
 set(PD_FUZZ_LIBS pd_paintduel_app pd_game pd_engine)

@@ -7,7 +7,9 @@
 #   game/widgets/   (generic widgets, below the subsystems) includes no
 #                   other game/ folder
 #   game/<subsystem>/   includes from another game/<folder>/ only its
-#                   *Channels.h and *Config.h headers, and game/widgets/
+#                   *Channels.h and *Config.h headers, game/widgets/, and
+#                   game/localisation/TranslationLookup.h (the translation
+#                   lookup every label makes)
 #   game/scenes/    wires the scenes and may include anything
 #
 # Quoted includes in these layers name their file from the repository root
@@ -60,6 +62,7 @@ while IFS=: read -r file line included; do
                 continue
             fi
             [ "$target_folder" = widgets ] && continue
+            [ "$included" = game/localisation/TranslationLookup.h ] && continue
             case "$included" in
                 *Channels.h | *Config.h) ;;
                 *) report "$file" "$line" "game/$folder/ includes \"$included\": another subsystem's header other than *Channels.h or *Config.h" ;;

@@ -1,9 +1,7 @@
 #include "engine/app/Application.h"
 
-#include <cctype>
-#include <cstdlib>
-
 #include "engine/app/Log.h"
+#include "engine/app/PlatformLanguage.h"
 #include "engine/input/Input.h"
 
 #ifndef PD_VERSION
@@ -38,28 +36,9 @@ const std::string& Application::version() {
     return _version.empty() ? build : _version;
 }
 
-std::string Application::LanguageTagFromLocale(const std::string& locale) {
-    std::string tag;
-    for (char c : locale) {
-        if (c == '.' || c == '@') break;
-        tag += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    if (tag == "c" || tag == "posix") return "";
-    return tag;
-}
-
-const std::string& Application::systemLanguage() {
-    if (_language.empty()) {
-        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* v = std::getenv(var);
-            if (v && *v) {
-                _language = LanguageTagFromLocale(v);
-                if (!_language.empty()) break;
-            }
-        }
-        if (_language.empty()) _language = "en-us";
-    }
-    return _language;
+SystemLanguage Application::systemLanguage() {
+    if (!_language) _language = PlatformSystemLanguage();
+    return *_language;
 }
 
 void Application::Reset() {
@@ -68,7 +47,7 @@ void Application::Reset() {
     _exitCode = 0;
     _opened.clear();
     _openHook = nullptr;
-    _language.clear();
+    _language.reset();
     _version.clear();
 }
 

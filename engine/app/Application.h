@@ -3,8 +3,11 @@
 // addresses, version and system language.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/app/SystemLanguage.h"
 
 namespace pd {
 
@@ -31,12 +34,12 @@ public:
     /// Version string of the build ("0.1.0"), unless set (tests).
     static const std::string& version();
     static void SetVersion(std::string v) { _version = std::move(v); }
-    /// The system language as a lowercase tag with a hyphen ("en-us"),
-    /// from LC_ALL, LC_MESSAGES or LANG; "en-us" when unknown. Settable for tests.
-    static const std::string& systemLanguage();
-    static void SetSystemLanguage(std::string tag) { _language = std::move(tag); }
-    /// Turns a locale name such as "de_DE.UTF-8" into "de-de"; "" for "C"/"POSIX".
-    static std::string LanguageTagFromLocale(const std::string& locale);
+    /// The device's language as the platform reports it, asked once per run
+    /// (PlatformLanguage.h: the locale environment on the desktop and
+    /// headless, navigator.language in the browser); Unknown when it tells none.
+    static SystemLanguage systemLanguage();
+    /// Replaces what the platform reports, until Reset() (tests).
+    static void SetSystemLanguage(SystemLanguage language) { _language = language; }
 
     static void Reset();
 
@@ -46,7 +49,7 @@ private:
     static inline int _exitCode = 0;
     static inline std::function<void(const std::string&)> _openHook;
     static inline std::vector<std::string> _opened;
-    static inline std::string _language;
+    static inline std::optional<SystemLanguage> _language;
     static inline std::string _version;
 };
 

@@ -165,6 +165,7 @@ void AssetDatabase::Validate(const ConfigAsset& asset, ConfigErrors& errors) {
         else
             errors.Add(asset.sourceFile(), "", std::move(p));
     }
+    type.ReportProblems(asset, errors);
 }
 
 }  // namespace pd

@@ -31,8 +31,8 @@ namespace pd {
 
 using Json = nlohmann::ordered_json;  // keeps the file's key order for messages
 
-/// Record: a plain value of several members, read from a JSON object (its
-/// codec lives with the type).
+/// Record: a plain value of several named fields, read from a JSON object
+/// (a list entry such as a language code entry); its codec lives with its type.
 enum class FieldKind {
     Int,
     Float,

@@ -59,6 +59,10 @@ public:
     void ValidateAsset(const ConfigAsset& a, std::vector<std::string>& problems) const {
         for (const auto& c : _assetChecks) c(a, problems);
     }
+    /// The checks that name their own file and place (Builder::Report).
+    void ReportProblems(const ConfigAsset& a, ConfigErrors& errors) const {
+        for (const auto& r : _reports) r(a, errors);
+    }
 
     template <class A>
     class Builder;
@@ -70,6 +74,7 @@ private:
     std::vector<FieldDescription> _fields;
     std::function<std::unique_ptr<ConfigAsset>()> _factory;
     std::vector<std::function<void(const ConfigAsset&, std::vector<std::string>&)>> _assetChecks;
+    std::vector<std::function<void(const ConfigAsset&, ConfigErrors&)>> _reports;
 };
 
 template <class A>
@@ -113,6 +118,16 @@ public:
         _d._assetChecks.push_back([check](const ConfigAsset& a, std::vector<std::string>& problems) {
             for (auto& p : check(static_cast<const A&>(a))) problems.push_back(std::move(p));
         });
+        return *this;
+    }
+
+    /// A check of a resource the asset reads (a table, say), whose problems
+    /// lie in that resource's file: it adds each problem to `errors` itself,
+    /// naming that file and the place in it (a line and a cell), as many
+    /// as it finds. Runs after the fields' bounds.
+    Builder& Report(std::function<void(const A&, ConfigErrors&)> report) {
+        _d._reports.push_back(
+            [report](const ConfigAsset& a, ConfigErrors& errors) { report(static_cast<const A&>(a), errors); });
         return *this;
     }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
-#include "engine/app/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -14,18 +14,39 @@ namespace {
 
 constexpr int kMaxCyclesPerTick = 64;
 
-float Draw(FloatRange r) { return r.min == r.max ? r.min : Random::Range(r.min, r.max); }
+// Particles draw from a generator of their own, never from the game's shared
+// one: an effect (confetti after a win, say) must not shift the draws that
+// decide play, so a seeded run plays the same with or without effects.
+// Fixed-seeded, so effects look the same from run to run as well.
+constexpr uint64_t kEffectSeed = 0x853C49E6748FEA9Bull;
+uint64_t gEffectState = kEffectSeed;
+
+/// Uniform float in [0, 1) (splitmix64, top 24 bits).
+float EffectValue() {
+    uint64_t z = (gEffectState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
+}
+
+/// Uniform integer over 0 … n − 1 (n > 0).
+int EffectIndex(int n) { return std::min(n - 1, static_cast<int>(EffectValue() * static_cast<float>(n))); }
+
+float Draw(FloatRange r) { return r.min == r.max ? r.min : r.min + EffectValue() * (r.max - r.min); }
 
 // A unit vector within `halfAngleDeg` of +y, uniform over the spherical cap.
 Vec3 ConeDirection(float halfAngleDeg) {
     const float cosMax = std::cos(Clamp(halfAngleDeg, 0.0f, 180.0f) * Mathf::Deg2Rad);
-    const float cosTheta = 1.0f - Random::Value() * (1.0f - cosMax);
+    const float cosTheta = 1.0f - EffectValue() * (1.0f - cosMax);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = Random::Value() * 2.0f * Mathf::PI;
+    const float phi = EffectValue() * 2.0f * Mathf::PI;
     return {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
 }
 
 }  // namespace
+
+void ParticleSystem::SeedEffects(uint64_t seed) { gEffectState = kEffectSeed ^ seed; }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Component(o),
@@ -94,8 +115,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne(const Mat4& localToWorld, const Quat& worldRotation) {
     Particle p;
     if (shape == ParticleShape::Box) {
-        const Vec3 local{(Random::Value() - 0.5f) * boxSize.x, (Random::Value() - 0.5f) * boxSize.y,
-                         (Random::Value() - 0.5f) * boxSize.z};
+        const Vec3 local{(EffectValue() - 0.5f) * boxSize.x, (EffectValue() - 0.5f) * boxSize.y,
+                         (EffectValue() - 0.5f) * boxSize.z};
         p.position = localToWorld.MultiplyPoint(local);
     } else {
         p.position = localToWorld.MultiplyPoint(Vec3::Zero());
@@ -105,9 +126,8 @@ void ParticleSystem::EmitOne(const Mat4& localToWorld, const Quat& worldRotation
     p.size = Draw(startSize);
     p.rotation = Draw(startRotation);
     p.angularVelocity = Draw(angularVelocity);
-    p.color = startColors.empty()
-                  ? Color::White()
-                  : startColors[static_cast<size_t>(Random::Range(static_cast<int>(startColors.size())))];
+    p.color = startColors.empty() ? Color::White()
+                                  : startColors[static_cast<size_t>(EffectIndex(static_cast<int>(startColors.size())))];
     p.age = 0;
     _particles.push_back(p);
 }

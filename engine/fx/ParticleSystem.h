@@ -30,6 +30,7 @@
 // (the last one takes the dead one's place, so the order is not stable).
 // Settings are read when used: change them between cycles.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/fx/FloatRange.h"
@@ -46,6 +47,11 @@ enum class ParticleSimulationSpace { World, Local };
 class ParticleSystem : public Component {
     PD_COMPONENT(ParticleSystem)
 public:
+    /// Restarts the generator every particle system draws from (its own,
+    /// not the game's shared Random, so effects never shift the draws that
+    /// decide play). Tests use it for repeatable particles.
+    static void SeedEffects(uint64_t seed);
+
     ParticleSystem() = default;
     /// Copies the settings; the copy starts stopped and empty.
     ParticleSystem(const ParticleSystem& o);

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of TranslationController, a component not built yet.
+// The channel of TranslationController.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of TranslationNextLanguageButton, a component not built yet.
+// The channel of TranslationNextLanguageButton.
 
 #include "engine/core/Channel.h"
 

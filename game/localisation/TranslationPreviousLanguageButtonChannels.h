@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of TranslationPreviousLanguageButton, a component not built yet.
+// The channel of TranslationPreviousLanguageButton.
 
 #include "engine/core/Channel.h"
 

@@ -11,6 +11,8 @@
 #include "engine/config/JsonText.h"
 #include "engine/config/ResourceLoaders.h"
 #include "engine/config/TemplateRegistry.h"
+#include "engine/config/TextAsset.h"
+#include "engine/io/RegularFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/PrintableText.h"
@@ -30,11 +32,22 @@ namespace pd {
 
 namespace {
 
+/// The largest text resource read (a translation table is a few kilobytes).
+constexpr size_t kMaxTextResourceBytes = 16u << 20;
+
 /// Textures are PNG files; materials are small JSON files
 /// {"color": [r, g, b, a], "shading": "Lit|Unlit|Transparent", "smoothness": s};
-/// clips are WAV files or synth songs (rendered only where they are heard).
+/// clips are WAV files or synth songs (rendered only where they are heard);
+/// text resources are read as they are.
 void RegisterResourceLoaders(ResourceLoaders& resources) {
     resources.Register<AudioClip>(LoadAudioClipFile);
+    resources.Register<TextAsset>([](const std::string& path, std::string* error) -> std::shared_ptr<TextAsset> {
+        auto t = std::make_shared<TextAsset>();
+        if (!ReadRegularFile(path, t->text, error, kMaxTextResourceBytes)) return nullptr;
+        t->name = std::filesystem::path(path).filename().string();
+        t->path = path;
+        return t;
+    });
     resources.Register<Texture>([](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
         auto t = Texture2D::LoadFromFile(path, error);
         if (t) t->SetName(std::filesystem::path(path).stem().string());

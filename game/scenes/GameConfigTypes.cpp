@@ -23,6 +23,8 @@
 #include "game/devtools/ScriptableInspectorConfig.h"
 #include "game/haptics/HapticFeedbackConfig.h"
 #include "game/haptics/HapticFeedbackInstaller.h"
+#include "game/localisation/TranslationConfig.h"
+#include "game/localisation/TranslationInstaller.h"
 #include "game/painting/InputConfig.h"
 #include "game/painting/InputInstaller.h"
 #include "game/painting/PaintingConfig.h"
@@ -30,6 +32,7 @@
 #include "game/publisher/ZelkRemoteConfig.h"
 #include "game/publisher/ZelkRemoteConfigInstaller.h"
 #include "game/stages/StageConfig.h"
+#include "game/stages/StageHudConfig.h"
 #include "game/stages/StagesInstaller.h"
 #include "game/stages/StagesSet.h"
 
@@ -68,6 +71,9 @@ void RegisterGameConfigTypes(ConfigTypeRegistry& types) {
     types.Register<JudgesInstaller>();
     types.Register<CharactersConfig>();
     types.Register<CharactersInstaller>();
+    types.Register<TranslationConfig>();
+    types.Register<TranslationInstaller>();
+    types.Register<StageHudConfig>();
 }
 
 }  // namespace pd

@@ -1,5 +1,6 @@
 // The game scene "Main", built in this order:
-//   1. the world and the UI objects (MainSceneWorld.cpp, MainSceneUi.cpp);
+//   1. the world and the UI objects (MainSceneWorld.cpp, MainSceneUi.cpp),
+//      then the stage HUD and the language row in them (MainSceneHud.cpp);
 //   2. the components, in attach order (MainSceneAttachOrder.cpp);
 //   3. the poses from content/layout/Main.json, and the content checks that
 //      need the scene;
@@ -18,16 +19,20 @@
 #include "game/scenes/MainSceneAttachOrder.h"
 #include "game/scenes/MainSceneContest.h"
 #include "game/scenes/MainSceneDevTools.h"
+#include "game/scenes/MainSceneHud.h"
 #include "game/scenes/MainSceneObjects.h"
 #include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/MainSceneUi.h"
 #include "game/scenes/MainSceneWorld.h"
 #include "game/scenes/SceneLayout.h"
+#include "game/stages/StageHudConfig.h"
 #include "packages/di/SceneInjection.h"
 
 namespace pd {
 
 namespace {
+
+constexpr const char* kStageHudConfigName = "StageHudConfig";
 
 bool CheckItemsFitThePalette(const AssetDatabase& assets, ConfigErrors& errors) {
     bool ok = true;
@@ -60,6 +65,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     MainSceneObjects objects;
     BuildMainWorld(scene, objects);
     BuildMainUi(scene, objects);
+    BuildMainHud(scene, objects);
     AttachMainSceneComponents(scene, objects);
 
     ConfigErrors errors;
@@ -77,6 +83,7 @@ bool BuildMainScene(Scene& scene, AssetDatabase& assets, const std::string& layo
     WireMainWorld(objects, *painting);
     WireMainUi(objects);
     WireContest(objects);
+    WireMainHud(objects, assets.Find<StageHudConfig>(kStageHudConfigName));
     WireMainDevTools(objects, assets.Find<ScriptableInspectorConfig>(kInspectorConfigAssetName));
     ZelkRemoteConfig* features = container.Resolve<ZelkRemoteConfig>();
     if (!features) {

@@ -10,6 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,11 @@
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/HapticFeedbackController.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/localisation/TranslatableUILabel.h"
+#include "game/localisation/TranslationController.h"
+#include "game/localisation/TranslationCurrentLanguageLabel.h"
+#include "game/localisation/TranslationNextLanguageButton.h"
+#include "game/localisation/TranslationPreviousLanguageButton.h"
 #include "game/painting/InputController.h"
 #include "game/painting/PaintTubesController.h"
 #include "game/painting/PaintingCanvasSpawnerView.h"
@@ -60,9 +66,16 @@
 #include "game/publisher/ZelkRemoteVersionLabel.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/stages/ContinueButton.h"
+#include "game/stages/CurrentStageLabel.h"
+#include "game/stages/NextStageLabel.h"
+#include "game/stages/NextStageLabelBackground.h"
 #include "game/stages/SkipStageButton.h"
+#include "game/stages/StageFinishedConfettiController.h"
+#include "game/stages/StageProgressBar.h"
+#include "game/stages/StageResultLabel.h"
 #include "game/stages/StagesController.h"
 #include "game/stages/StartGameButton.h"
+#include "game/stages/UITutorialLabel.h"
 #include "game/ui/GameplayWindow.h"
 #include "game/ui/JudgesWindow.h"
 #include "game/ui/MainMenuWindow.h"
@@ -108,6 +121,9 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     // so a finished stage is logged before the offers its window shows.
     Add<AnalyticsController>(o.publisher);
     Add<AdsController>(o.publisher);
+    // Every label asks the language controller for its text; the first such
+    // lookup (in the first stage spawn) makes the start-up language choice.
+    Add<TranslationController>(o.translation);
     Add<Camera>(o.camera);
     Add<Light>(o.light);
 
@@ -189,6 +205,20 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     Add<WindowCloseButton>(o.inspectorCloseButton);
     Add<PhysicalButton>(o.inspectorCloseButton);  // the back key closes the inspector
 
+    // The stage HUD, the language row and the translated labels.
+    Add<CurrentStageLabel>(o.menuStageLabel);
+    Add<CurrentStageLabel>(o.gameplayStageLabel);
+    Add<NextStageLabel>(o.nextStageLabel);
+    Add<NextStageLabelBackground>(o.nextStageBackground);
+    Add<StageProgressBar>(o.progressBar);
+    Add<UITutorialLabel>(o.tutorialLabel);
+    Add<StageResultLabel>(o.resultLabel);
+    Add<ParticleSystem>(o.confetti);
+    Add<StageFinishedConfettiController>(o.confetti);
+    Add<TranslationPreviousLanguageButton>(o.languagePreviousButton);
+    Add<TranslationCurrentLanguageLabel>(o.languageLabel);
+    Add<TranslationNextLanguageButton>(o.languageNextButton);
+    for (const TranslatedLabel& t : o.translatedLabels) Add<TranslatableUILabel>(t.label);
     Add<PhysicalButtonController>(o.keys);
 
     // The camera rig and its controller.

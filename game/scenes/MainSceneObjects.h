@@ -3,11 +3,19 @@
 // builders, given components by the attach-order list, set up by the
 // builders' wiring steps. A new component of the scene adds its object here.
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/SceneFwd.h"
 
 namespace pd {
+
+/// A label shown in the player's language: the attach-order list gives the
+/// label object a TranslatableUILabel, and the wiring sets its code.
+struct TranslatedLabel {
+    GameObject* label = nullptr;
+    std::string code;
+};
 
 struct MainSceneObjects {
     // The world (MainSceneWorld.cpp).
@@ -98,6 +106,21 @@ struct MainSceneObjects {
     GameObject* changeNameButton = nullptr;
     GameObject* judgesPlayerNameLabel = nullptr;
     GameObject* enemyNameLabel = nullptr;
+    std::vector<TranslatedLabel> translatedLabels;
+
+    // Localisation and the stage HUD (MainSceneHud.cpp).
+    GameObject* translation = nullptr;  // the language controller
+    GameObject* menuStageLabel = nullptr;
+    GameObject* gameplayStageLabel = nullptr;
+    GameObject* nextStageLabel = nullptr;
+    GameObject* nextStageBackground = nullptr;
+    GameObject* progressBar = nullptr;
+    GameObject* tutorialLabel = nullptr;
+    GameObject* resultLabel = nullptr;
+    GameObject* confetti = nullptr;
+    GameObject* languagePreviousButton = nullptr;
+    GameObject* languageLabel = nullptr;
+    GameObject* languageNextButton = nullptr;
 };
 
 }  // namespace pd

@@ -12,6 +12,7 @@
 #include "game/scenes/MainSceneDevTools.h"
 #include "game/scenes/MainScenePublisher.h"
 #include "game/scenes/UiBuilders.h"
+#include "game/scenes/UiPalette.h"
 #include "game/scenes/art/SettingsIcons.h"
 #include "game/ui/PhysicalButtonController.h"
 #include "game/ui/QuitGameWindow.h"
@@ -21,16 +22,26 @@ namespace pd {
 
 namespace {
 
-// Colours of the interface.
-const Color kPrimary{0.98f, 0.45f, 0.33f, 1};  // coral
-const Color kSecondary{0.33f, 0.62f, 0.95f, 1};
-const Color kPanel{1, 0.97f, 0.92f, 1};
-const Color kInk{0.2f, 0.18f, 0.22f, 1};
-const Color kDim{0.1f, 0.08f, 0.12f, 0.55f};
-const Color kDeveloper{0.55f, 0.55f, 0.6f, 0.8f};
+using ui::kDeveloper;
+using ui::kDim;
+using ui::kInk;
+using ui::kPanel;
+using ui::kPrimary;
+using ui::kSecondary;
 
 GameObject& ButtonObject(GameObject& parent, const std::string& name, const std::string& label, Color color) {
     return ui::AddButton(parent, name, label, color).gameObject();
+}
+
+/// A button whose caption is the translation of `code`.
+GameObject& ButtonObject(MainSceneObjects& o, GameObject& parent, const std::string& name, const std::string& code,
+                         Color color) {
+    return ui::AddTranslatedButton(parent, name, code, color, o.translatedLabels).gameObject();
+}
+
+/// A label in its own rect `name` showing the translation of `code`.
+void LabelObject(MainSceneObjects& o, GameObject& parent, const std::string& name, const std::string& code) {
+    ui::AddTranslatedLabel(ui::Rect(parent, name), code, kInk, o.translatedLabels);
 }
 
 /// A dimmed backdrop and a rounded panel: the body of a pop-up.
@@ -43,11 +54,12 @@ GameObject& PopUpPanel(GameObject& window) {
 
 /// A settings switch: a button showing its state as a picture (the sprites
 /// come in the wiring step), with a caption under it as a sibling.
-GameObject& SwitchObject(GameObject& row, const std::string& name, const std::string& caption) {
+GameObject& SwitchObject(MainSceneObjects& objects, GameObject& row, const std::string& name,
+                         const std::string& captionCode) {
     GameObject& o = ui::Rect(row, name);
     ui::AddImage(o, Color::White());
     o.AddComponent<Button>();
-    ui::AddLabel(ui::Rect(row, name + "Caption"), caption, 34, kInk);
+    ui::AddTranslatedLabel(ui::Rect(row, name + "Caption"), captionCode, kInk, objects.translatedLabels);
     return o;
 }
 
@@ -80,36 +92,37 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
     rect.sizeDelta = {0, 0};
 
     o.mainMenu = &ui::WindowObject(*o.ui, "MainMenuWindow");
-    ui::AddLabel(ui::Rect(*o.mainMenu, "Title"), "Paint Duel", 96, kInk);
-    o.startButton = &ButtonObject(*o.mainMenu, "StartGameButton", "PLAY", kPrimary);
+    LabelObject(o, *o.mainMenu, "Title", "TITLE");
+    o.startButton = &ButtonObject(o, *o.mainMenu, "StartGameButton", "PLAY", kPrimary);
     o.settingsOpenButton = &ButtonObject(*o.mainMenu, "SettingsOpenButton", "...", kSecondary);
 
     o.gameplay = &ui::WindowObject(*o.ui, "GameplayWindow");
-    o.skipButton = &ButtonObject(*o.gameplay, "SkipStageButton", "Skip", kSecondary);
-    o.finishButton = &ButtonObject(*o.gameplay, "PaintingFinishButton", "Done!", kPrimary);
+    o.skipButton = &ButtonObject(o, *o.gameplay, "SkipStageButton", "SKIP", kSecondary);
+    o.finishButton = &ButtonObject(o, *o.gameplay, "PaintingFinishButton", "DONE", kPrimary);
 
     o.revealing = &ui::WindowObject(*o.ui, "RevealingWindow");
-    ui::AddLabel(ui::Rect(*o.revealing, "Hint"), "Tap to reveal", 56, kInk);
+    LabelObject(o, *o.revealing, "Hint", "TAP_TO_REVEAL");
     o.judges = &ui::WindowObject(*o.ui, "JudgesWindow");
     o.finished = &ui::WindowObject(*o.ui, "StageFinishedWindow");
-    o.continueButton = &ButtonObject(*o.finished, "ContinueButton", "Next", kPrimary);
+    o.continueButton = &ButtonObject(o, *o.finished, "ContinueButton", "CONTINUE", kPrimary);
 
     o.settings = &ui::WindowObject(*o.ui, "SettingsWindow");
     o.settingsPanel = &PopUpPanel(*o.settings);
-    ui::AddLabel(ui::Rect(*o.settingsPanel, "Title"), "Settings", 64, kInk);
-    o.settingsCloseButton = &ButtonObject(*o.settingsPanel, "SettingsCloseButton", "Close", kPrimary);
+    LabelObject(o, *o.settingsPanel, "Title", "SETTINGS");
+    o.settingsCloseButton = &ButtonObject(o, *o.settingsPanel, "SettingsCloseButton", "CLOSE", kPrimary);
     GameObject& switches = ui::Rect(*o.settingsPanel, "Switches");
-    o.musicToggle = &SwitchObject(switches, "MusicEnabledToggle", "Music");
-    o.sfxToggle = &SwitchObject(switches, "SFXEnabledToggle", "Sound");
-    o.hapticsToggle = &SwitchObject(switches, "ToggleHapticsButton", "Vibration");
+    o.musicToggle = &SwitchObject(o, switches, "MusicEnabledToggle", "MUSIC");
+    o.sfxToggle = &SwitchObject(o, switches, "SFXEnabledToggle", "SOUND");
+    o.hapticsToggle = &SwitchObject(o, switches, "ToggleHapticsButton", "VIBRATION");
 
     o.quit = &ui::WindowObject(*o.ui, "QuitGameWindow");
     o.quitPanel = &PopUpPanel(*o.quit);
-    ui::AddLabel(ui::Rect(*o.quitPanel, "Question"), "Quit the game?", 60, kInk);
-    o.quitButton = &ButtonObject(*o.quitPanel, "QuitGameButton", "Quit", kPrimary);
-    o.quitCancelButton = &ButtonObject(*o.quitPanel, "QuitCancelButton", "Stay", kSecondary);
+    LabelObject(o, *o.quitPanel, "Question", "QUIT_QUESTION");
+    o.quitButton = &ButtonObject(o, *o.quitPanel, "QuitGameButton", "QUIT", kPrimary);
+    o.quitCancelButton = &ButtonObject(o, *o.quitPanel, "QuitCancelButton", "STAY", kSecondary);
 
-    // A small developer corner, always reachable, for content work.
+    // A small developer corner, always reachable, for content work; its
+    // captions stay English.
     o.devPanel = &ui::Rect(*o.ui, "DevPanel");
     o.snapshotButton = &ButtonObject(*o.devPanel, "PaintingSaveAsTextureButton", "Snap", kDeveloper);
     BuildContestUi(o);

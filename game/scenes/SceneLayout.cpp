@@ -5,6 +5,7 @@
 #include "engine/config/FieldCodec.h"
 #include "engine/config/JsonText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 
 namespace pd {
 
@@ -67,6 +68,7 @@ bool ApplySceneLayout(Scene& scene, const std::string& file, ConfigErrors& error
         }
         Transform& t = obj->transform();
         auto* rect = obj->GetComponent<RectTransform>();
+        auto* label = obj->GetComponent<TextLabel>();
         for (auto f = it->begin(); f != it->end(); ++f) {
             const std::string where = path + "." + f.key();
             if (f.key() == "position") {
@@ -98,11 +100,14 @@ bool ApplySceneLayout(Scene& scene, const std::string& file, ConfigErrors& error
                                : f.key() == "anchorMax" ? &rect->anchorMax
                                                         : &rect->pivot;
                 FieldCodec<Vec2>::FromJson(*f, *target, ctx, where);
+            } else if (label && f.key() == "fontSize") {
+                FieldCodec<float>::FromJson(*f, label->fontSize, ctx, where);
+                if (!(label->fontSize > 0)) errors.Add(file, where, "must be above 0");
             } else {
-                errors.Add(
-                    file, where,
-                    rect ? "unknown layout key (position, rotation, scale, size, anchor, anchorMin, anchorMax, pivot)"
-                         : "unknown layout key (position, rotation, scale)");
+                std::string keys = "position, rotation, scale";
+                if (rect) keys += ", size, anchor, anchorMin, anchorMax, pivot";
+                if (label) keys += ", fontSize";
+                errors.Add(file, where, "unknown layout key (" + keys + ")");
             }
         }
     }

@@ -12,7 +12,8 @@
 // Paths are object names from the root, joined by '/'. Rotation is Euler
 // degrees. UI objects also take "size", "anchor" (both anchors at one
 // point), "anchorMin", "anchorMax" and "pivot"; their "position" is the
-// anchored position. A key left out keeps the object's value; an object
+// anchored position. Objects with a text label also take "fontSize" (its
+// line height in canvas units). A key left out keeps the object's value; an object
 // left out keeps its pose. Every problem (missing file, unknown object,
 // unknown key, wrong value) is one message naming the file, the path and
 // the problem.

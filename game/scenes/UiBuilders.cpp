@@ -30,12 +30,20 @@ void AddImage(GameObject& object, Color color, float radius) {
     img.cornerRadius = radius;
 }
 
-void AddLabel(GameObject& parent, const std::string& text, float fontSize, Color color) {
+GameObject& AddLabel(GameObject& parent, const std::string& text, float fontSize, Color color) {
     GameObject& o = Stretch(parent, "Label");
     auto& label = o.AddComponent<TextLabel>();
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;
+    return o;
+}
+
+GameObject& AddTranslatedLabel(GameObject& parent, const std::string& code, Color color,
+                               std::vector<TranslatedLabel>& texts) {
+    GameObject& label = AddLabel(parent, code, kLayoutFontSize, color);
+    texts.push_back({&label, code});
+    return label;
 }
 
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Color color) {
@@ -56,6 +64,13 @@ void FitButtons(GameObject& root) {
         if (auto* image = b->GetComponent<Image>()) image->cornerRadius = height * 0.3f;
         if (auto* label = b->GetComponentInChildren<TextLabel>()) label->fontSize = height * 0.42f;
     }
+}
+
+Button& AddTranslatedButton(GameObject& parent, const std::string& name, const std::string& code, Color color,
+                            std::vector<TranslatedLabel>& texts) {
+    Button& b = AddButton(parent, name, code, color);
+    texts.push_back({&b.GetComponentInChildren<TextLabel>()->gameObject(), code});
+    return b;
 }
 
 GameObject& WindowObject(GameObject& canvas, const std::string& name) {

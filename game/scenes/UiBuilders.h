@@ -5,10 +5,12 @@
 // numbers: anchors, sizes and positions come from the layout file.
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
+#include "game/scenes/MainSceneObjects.h"
 
 namespace pd {
 
@@ -24,11 +26,22 @@ GameObject& Rect(GameObject& parent, const std::string& name);
 GameObject& Stretch(GameObject& parent, const std::string& name);
 /// An image on `object` (a rounded panel when `radius` > 0).
 void AddImage(GameObject& object, Color color, float radius = 0);
-/// A text label on its own child filling `parent`.
-void AddLabel(GameObject& parent, const std::string& text, float fontSize, Color color);
+/// The size of a label until the layout file gives it its own ("fontSize").
+inline constexpr float kLayoutFontSize = 40;
+
+/// A text label on its own child "Label" filling `parent`; returns that child.
+GameObject& AddLabel(GameObject& parent, const std::string& text, float fontSize, Color color);
+/// A label whose text is the translation of `code` (the code until the
+/// first language change), recorded in `texts`; its size comes from the
+/// layout file.
+GameObject& AddTranslatedLabel(GameObject& parent, const std::string& code, Color color,
+                               std::vector<TranslatedLabel>& texts);
 /// A rounded button (a Rect) with a centred label; returns its Button. Its
 /// corner radius and label size follow its height once FitButtons ran.
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& label, Color color);
+/// A button whose caption is the translation of `code`, recorded in `texts`.
+Button& AddTranslatedButton(GameObject& parent, const std::string& name, const std::string& code, Color color,
+                            std::vector<TranslatedLabel>& texts);
 /// After the layout: every button at or below `root` gets corners rounded
 /// by 0.3 of its height and a label 0.42 of its height.
 void FitButtons(GameObject& root);

@@ -1,5 +1,5 @@
 #pragma once
-// Only the channels of StageFinishedConfettiController, a component not built yet.
+// The channel of StageFinishedConfettiController.
 
 #include "engine/core/Channel.h"
 

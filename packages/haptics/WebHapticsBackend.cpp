@@ -6,12 +6,12 @@ namespace pd {
 
 namespace {
 
-// navigator.vibrate with up to five alternating on/off durations (ms).
-// (JavaScript: clang-format would split its "===".)
+// navigator.vibrate with up to five alternating on/off durations (ms). The
+// JavaScript is kept from clang-format, which would split its "===".
 // clang-format off
 EM_JS(void, pd_vibrate, (int a, int b, int c, int d, int e), {
     if (typeof navigator === "undefined" || !navigator.vibrate) return;
-    var pattern = [a, b, c, d, e].filter(function(ms) { return ms > 0; });
+    var pattern = [ a, b, c, d, e ].filter(function(ms) { return ms > 0; });
     try {
         navigator.vibrate(pattern);
     } catch (err) {

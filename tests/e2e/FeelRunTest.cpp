@@ -83,8 +83,13 @@ TEST_F(FeelRunTest, AWonStageFramesEachPhaseSoundsItsResultOnceAndPulsesButtonSt
             EXPECT_EQ(l["frame"].get<long>(), won);
         }
 
-    // Pulses: the start button's, the strokes' at most one per 0.1 s, and the success.
-    const auto pulses = Of(trace, kHaptic);
+    // Pulses: the start button's, the strokes' at most one per 0.1 s, and the
+    // success; after it only the confetti's bursts.
+    auto pulses = Of(trace, kHaptic);
+    while (!pulses.empty() && pulses.back()["args"][0] == "MediumImpact") {
+        EXPECT_GT(pulses.back()["frame"].get<long>(), won) << "confetti comes after the win";
+        pulses.pop_back();
+    }
     ASSERT_GE(pulses.size(), 12u);
     EXPECT_EQ(pulses.front()["args"][0], "Selection");
     EXPECT_EQ(pulses.front()["frame"].get<long>(), play);

@@ -1,11 +1,14 @@
-// Application control and the shared random generator.
+// Application control, the device language and the shared random generator.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/Random.h"
+#include "engine/app/SystemLanguage.h"
 #include "tests/support/SceneFixture.h"
 
 namespace pd {
@@ -33,13 +36,74 @@ TEST(ApplicationTest, OnlyPlainHttpsAddressesAreOpened) {
     EXPECT_EQ(f.log().Count(LogLevel::Error, "refused"), 7);
 }
 
-TEST(ApplicationTest, TheSystemLanguageComesFromTheLocaleName) {
+TEST(SystemLanguageTest, ALocaleNameGivesItsLanguage) {
     struct Case {
         const char* locale;
-        const char* tag;
-    } cases[] = {{"de_DE.UTF-8", "de-de"},      {"en_US", "en-us"}, {"fr", "fr"}, {"C", ""}, {"POSIX", ""},
-                 {"pt_BR.UTF-8@latin", "pt-br"}};
-    for (const auto& c : cases) EXPECT_EQ(Application::LanguageTagFromLocale(c.locale), c.tag) << c.locale;
+        SystemLanguage language;
+    } cases[] = {
+        {"fr_FR.UTF-8", SystemLanguage::French},
+        {"de-DE", SystemLanguage::German},
+        {"pt_BR.UTF-8@latin", SystemLanguage::Portuguese},
+        {"EN_us", SystemLanguage::English},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"uk", SystemLanguage::Ukrainian},
+        {"zh_CN.GB2312", SystemLanguage::ChineseSimplified},
+        {"zh-Hant", SystemLanguage::ChineseTraditional},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh-twx", SystemLanguage::ChineseSimplified},
+        {"C", SystemLanguage::Unknown},
+        {"C.UTF-8", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+        {"xx_YY", SystemLanguage::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SystemLanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+// The environment SystemLanguageFromEnvironment reads in the case below.
+std::map<std::string, std::string> g_environment;
+const char* FakeGetenv(const char* name) {
+    auto it = g_environment.find(name);
+    return it == g_environment.end() ? nullptr : it->second.c_str();
+}
+
+TEST(SystemLanguageTest, TheLocaleEnvironmentIsReadInTheUsualOrder) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> environment;
+        SystemLanguage language;
+    } cases[] = {
+        {"nothing set", {}, SystemLanguage::Unknown},
+        {"LANG alone", {{"LANG", "fr_FR.UTF-8"}}, SystemLanguage::French},
+        {"LC_MESSAGES over LANG", {{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE"}}, SystemLanguage::German},
+        {"LC_ALL over both",
+         {{"LANG", "fr_FR"}, {"LC_MESSAGES", "de_DE"}, {"LC_ALL", "it_IT"}},
+         SystemLanguage::Italian},
+        {"an empty LC_ALL counts as unset", {{"LANG", "fr_FR"}, {"LC_ALL", ""}}, SystemLanguage::French},
+        {"LANGUAGE over the locale", {{"LANG", "fr_FR"}, {"LANGUAGE", "es:en"}}, SystemLanguage::Spanish},
+        {"LANGUAGE's first known entry", {{"LANG", "fr_FR"}, {"LANGUAGE", "xx:pl_PL:en"}}, SystemLanguage::Polish},
+        {"LANGUAGE without a known entry", {{"LANG", "fr_FR"}, {"LANGUAGE", "xx:yy"}}, SystemLanguage::French},
+        {"LANGUAGE with no locale set", {{"LANGUAGE", "nl"}}, SystemLanguage::Dutch},
+        {"a C locale ignores LANGUAGE", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, SystemLanguage::Unknown},
+        {"POSIX in LC_ALL", {{"LANG", "fr_FR"}, {"LC_ALL", "POSIX"}}, SystemLanguage::Unknown},
+    };
+    for (const auto& c : cases) {
+        g_environment = c.environment;
+        EXPECT_EQ(SystemLanguageFromEnvironment(&FakeGetenv), c.language) << c.name;
+    }
+    g_environment.clear();
+}
+
+TEST(SystemLanguageTest, MembersAreNamedForConfigFiles) {
+    SystemLanguage l = SystemLanguage::Unknown;
+    EXPECT_TRUE(EnumFromName("french", l));
+    EXPECT_EQ(l, SystemLanguage::French);
+    EXPECT_EQ(EnumName(SystemLanguage::ChineseTraditional), "ChineseTraditional");
+    EXPECT_FALSE(EnumFromName("Klingon", l));
+    EXPECT_EQ(l, SystemLanguage::French);
+    Application::SetSystemLanguage(SystemLanguage::Greek);
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Greek);
+    Application::Reset();
 }
 
 TEST(RandomTest, RangeIsUniformAndASeedRepeatsTheSequence) {

@@ -178,9 +178,9 @@ TEST(ParticleSystemTest, SimulationSpaceDecidesWhetherParticlesFollowTheObject) 
     }
 }
 
-TEST(ParticleSystemTest, SameSeedSameParticles) {
+TEST(ParticleSystemTest, SameSeedSameParticlesAndTheGamesRandomIsLeftAlone) {
     auto run = [] {
-        Random::Seed(42);
+        ParticleSystem::SeedEffects(42);
         Emitter e;
         e.ps.shape = ParticleShape::Box;
         e.ps.startSize = {0.1f, 0.3f};
@@ -188,6 +188,14 @@ TEST(ParticleSystemTest, SameSeedSameParticles) {
         return e.ps.particles()[17].position + Vec3{e.ps.particles()[17].size, 0, 0};
     };
     EXPECT_EQ(run(), run());
+
+    // A burst draws nothing from the shared generator: the game's next draw
+    // is the one it would have been without the effect.
+    Random::Seed(7);
+    const uint64_t expected = Random::NextU64();
+    Random::Seed(7);
+    run();
+    EXPECT_EQ(Random::NextU64(), expected);
 }
 
 TEST(ParticleSystemTest, SimulationDoesNotAllocate) {

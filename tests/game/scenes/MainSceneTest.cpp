@@ -32,6 +32,9 @@
 #include "game/contest/RevealingControllerChannels.h"
 #include "game/haptics/HapticFeedbackButtonChannels.h"
 #include "game/haptics/ToggleHapticsButtonChannels.h"
+#include "game/localisation/TranslationControllerChannels.h"
+#include "game/localisation/TranslationNextLanguageButtonChannels.h"
+#include "game/localisation/TranslationPreviousLanguageButtonChannels.h"
 #include "game/painting/InputControllerChannels.h"
 #include "game/painting/PaintColorViewChannels.h"
 #include "game/painting/PaintingCanvasSpawnerViewChannels.h"
@@ -161,6 +164,10 @@ TEST_F(MainSceneTest, UnloadingTheSceneGivesBackEverySubscriptionItsComponentsMa
         {"RequestSpawnWinningCharacter", CharactersControllerChannels::RequestSpawnWinningCharacter},
         {"PlayerNameChanged", CharactersControllerChannels::PlayerNameChanged},
         {"ChangeNameRequested", CharacterChangeNameButtonChannels::ChangeNameRequested},
+        {"StageProgressChanged", StagesControllerChannels::StageProgressChanged},
+        {"LanguageChanged", TranslationControllerChannels::LanguageChanged},
+        {"RequestNextLanguage", TranslationNextLanguageButtonChannels::RequestNextLanguage},
+        {"RequestPreviousLanguage", TranslationPreviousLanguageButtonChannels::RequestPreviousLanguage},
     };
     // The developer corner (the snapshot button listens to CanvasSpawned) is behind its feature.
     AssetDatabase::Main().Find<ZelkRemoteConfig>("ZelkRemoteConfig")->SetFeatureState("devtools", true);
@@ -182,6 +189,7 @@ TEST_F(MainSceneTest, PosesComeFromTheLayoutAloneAndButtonsFollowTheirSize) {
     const std::string layout = EditedLayout([](auto& objects) {
         objects.erase("Studio/Palette");
         objects["UI/MainMenuWindow/StartGameButton"]["size"] = {300, 100};
+        objects["UI/MainMenuWindow/Title/Label"]["fontSize"] = 70;
     });
     ASSERT_TRUE(Build(layout));
     EXPECT_EQ(Object("Studio/Palette").transform().localPosition(), Vec3::Zero())
@@ -193,6 +201,20 @@ TEST_F(MainSceneTest, PosesComeFromTheLayoutAloneAndButtonsFollowTheirSize) {
     EXPECT_EQ(start.GetComponent<RectTransform>()->anchorMin, (Vec2{0.5f, 0}));
     EXPECT_FLOAT_EQ(start.GetComponent<Image>()->cornerRadius, 30);
     EXPECT_FLOAT_EQ(start.GetComponentInChildren<TextLabel>()->fontSize, 42);
+    EXPECT_FLOAT_EQ(Object("UI/MainMenuWindow/Title/Label").GetComponent<TextLabel>()->fontSize, 70);
+}
+
+TEST_F(MainSceneTest, AFontSizeIsForLabelsAndAboveZero) {
+    const std::string layout = EditedLayout([](auto& objects) {
+        objects["UI/MainMenuWindow/Title/Label"]["fontSize"] = 0;
+        objects["UI/MainMenuWindow/Title"]["fontSize"] = 50;
+    });
+    EXPECT_FALSE(Build(layout));
+    EXPECT_EQ(fixture.log().Count(LogLevel::Error, "UI/MainMenuWindow/Title/Label.fontSize: must be above 0"), 1);
+    EXPECT_EQ(fixture.log().Count(LogLevel::Error,
+                                  "UI/MainMenuWindow/Title.fontSize: unknown layout key (position, "
+                                  "rotation, scale, size, anchor, anchorMin, anchorMax, pivot)"),
+              1);
 }
 
 TEST_F(MainSceneTest, AMissingLayoutFileIsASetUpErrorNamingIt) {

@@ -1,4 +1,5 @@
 #include "engine/core/Channel.h"
+#include "game/localisation/TranslationLookup.h"
 #include "game/painting/PaintingConfig.h"
 #include "game/stages/StagesControllerChannels.h"
 #include "game/ui/ScreenAdapter.h"
