@@ -45,7 +45,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
         "the canvas fills the screen at the device's pixel ratio");
       await t.waitForObject(page, "StartGameButton");
       await t.waitFrames(page, 3);
-      const stageLabel = await t.textOf(page, "CurrentStageLabel");
+      assert.match(await t.textOf(page, "StageLabel"), /\b1\b/, "the first stage is shown as 1");
       await t.screenshot(page, "1-main-menu");
       assert.equal((await t.state(page)).audio, "suspended", "audio waits for the first gesture");
 
@@ -128,8 +128,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
       await t.waitForObject(page, "StartGameButton");
       await t.waitFrames(page, 3);
       assert.equal(await page.evaluate(() => localStorage.getItem("paintduel:Stage")), "i:1");
-      const nextLabel = await t.textOf(page, "CurrentStageLabel");
-      if (stageLabel !== null) assert.notEqual(nextLabel, stageLabel, "the stage label moved on");
+      assert.match(await t.textOf(page, "StageLabel"), /\b2\b/, "the next stage is shown as 2");
       await t.screenshot(page, "9-next-stage");
       assert.deepEqual(log.errors, [], "no console errors");
     } finally {

@@ -30,8 +30,10 @@ function skipReason() {
 }
 
 async function launch() {
+  // Sound waits for a gesture, as on a phone, so the tests see the page unlock it.
   const args = ["--disable-gpu", "--enable-unsafe-swiftshader", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--no-first-run", "--mute-audio"];
+    "--disable-component-update", "--disable-sync", "--no-first-run", "--mute-audio",
+    "--autoplay-policy=user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
 }

@@ -16,18 +16,6 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
-/// A new UTF-8 copy of a JS string, freed by the caller.
-// clang-format off
-EM_JS(char*, pd_page_language, (), {
-    var tag = (navigator.languages && navigator.languages[0]) || navigator.language || "en-us";
-    tag = String(tag).toLowerCase().split("_").join("-");
-    var size = lengthBytesUTF8(tag) + 1;
-    var out = _malloc(size);
-    stringToUTF8(tag, out, size);
-    return out;
-});
-// clang-format on
-
 // clang-format off
 EM_JS(void, pd_page_arm_back, (), {
     try {
@@ -120,11 +108,6 @@ bool WebPage::hidden() const {
 }
 
 std::string WebPage::AudioState() { return TakeString(pd_page_audio_state()); }
-
-std::string WebPage::Language() {
-    std::string tag = TakeString(pd_page_language());
-    return tag.empty() ? std::string("en-us") : tag;
-}
 
 void WebPage::Open(const std::string& url) { pd_page_open(url.c_str()); }
 

@@ -9,7 +9,6 @@
 //   usual; Escape stays the back key on a keyboard;
 // - audio: the page's audio contexts are resumed on each user gesture
 //   until they run (browsers start them suspended until the user acts);
-// - the device's language (navigator.language, as "en-us");
 // - opening an https address in a new tab or the system browser;
 // - telling the page that the game has ended (Application::Quit).
 // One page object per run; every hook runs on the page's only thread.
@@ -40,8 +39,6 @@ public:
     /// "none" without an audio context.
     static std::string AudioState();
 
-    /// The browser's language tag, lower case ("en-us"); "en-us" when it tells none.
-    static std::string Language();
     /// Opens `url` in a new browsing context; only https addresses (others are ignored).
     static void Open(const std::string& url);
     /// Shows the page's end-of-game note in place of the canvas.

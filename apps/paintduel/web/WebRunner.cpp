@@ -56,11 +56,10 @@ bool WebRunner::Start() {
     std::random_device entropy;
     const uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
     _session = std::make_unique<GameSession>(_prefs, seed, _canvas->width(), _canvas->height());
-    // The engine's reset at the session's start cleared these hooks.
-    Application::SetSystemLanguage(WebPage::Language());
+    // The engine's reset at the session's start cleared this hook.
     Application::SetOpenURLHook([](const std::string& url) { WebPage::Open(url); });
     Log::Info("paintduel: " + _canvas->description() + ", canvas " + std::to_string(_canvas->width()) + "x" +
-              std::to_string(_canvas->height()) + ", language " + Application::systemLanguage());
+              std::to_string(_canvas->height()) + ", language " + std::string(EnumName(Application::systemLanguage())));
 
     GameOptions game;
     game.contentDir = kContentDir;

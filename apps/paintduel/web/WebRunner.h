@@ -8,7 +8,7 @@
 // sound; the session (engine, systems, seed drawn from the browser's
 // entropy) with the content packed into the page's file system under
 // /content, the opponent paintings painted on first use; the page's
-// language, address opening, back gesture, visibility and input, with the
+// address opening, back gesture, visibility and input, with the
 // phone keyboard for the game's text fields (WebTextEntry).
 //
 // Each frame (Frame(), once per animation frame): the measured delta time
