@@ -1,7 +1,8 @@
 // How the page behaves on a phone around the game: it fills the screen
 // without scrolling, zooming, selecting or a context menu; the browser's
 // back gesture and Escape are the game's back key; a hidden page stops the
-// game; the phone's keyboard types into the game's text field; and
+// game; the phone's keyboard types into the game's text field; the legal
+// links open in a new tab; and
 // preferences survive bad storage: a corrupt stored value, or a browser
 // whose storage refuses every access (private mode). The first case looks
 // at the page at a pixel ratio of 3; the others play at 1, where software
@@ -127,6 +128,39 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       assert.equal(await t.textOf(page, "PlayerNameLabel"), "Ann");
       assert.notEqual(await page.evaluate(() => document.activeElement && document.activeElement.id), "pd-text-entry",
         "the keyboard goes once the field is done");
+      assert.deepEqual(log.errors, []);
+    });
+
+    await suite.test("a desktop browser plays with the mouse", async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      const log = t.watchConsole(page);
+      await page.goto(t.pageUrl);
+      await t.waitForWindow(page, "MainMenuWindow");
+      const at = await t.waitForObject(page, "StartGameButton");
+      const box = await page.locator("#canvas").boundingBox();
+      assert.ok(box.width < box.height, "an upright column in a landscape window");
+      await page.mouse.click(box.x + at.x, box.y + at.y);
+      await t.waitForWindow(page, "GameplayWindow");
+      assert.deepEqual(log.errors, []);
+      await context.close();
+    });
+
+    await suite.test("the legal links open the publisher's https pages in a new tab", async () => {
+      const { page, log } = await openGame(browser);
+      // Nothing is fetched: the new tab is caught before it loads anything.
+      await page.context().route("**/*", (route) => route.abort());
+      const finger = await t.Finger.on(page);
+      await finger.tapObject("SettingsOpenButton");
+      await t.waitForWindow(page, "SettingsWindow");
+      const opened = page.context().waitForEvent("page");
+      const asked = page.context().waitForEvent("request", (r) => r.url().startsWith("https://"));
+      await finger.tapObject("PrivacyPolicyButton");
+      const tab = await opened;
+      const request = await asked;
+      assert.match(request.url(), /^https:\/\/[^/]+\/website-privacy-policy\/$/);
+      assert.equal(request.frame().page(), tab, "in the new tab");
+      assert.equal(page.url(), t.pageUrl, "the game stays where it is");
       assert.deepEqual(log.errors, []);
     });
 
