@@ -61,6 +61,7 @@ void KeyValuePreferencesStore::Load() {
             break;
         }
     }
+    Stamp();  // the values read, for readers that keep what they read
     if (!corrupt.empty())
         Log::Warning("Preferences: unreadable stored value(s) " + corrupt + " (moved to " +
                      QuotedText(_corruptPrefix + "...") + "); those keys start from their defaults");
@@ -82,22 +83,26 @@ void KeyValuePreferencesStore::Write(const std::string& key) {
     if (!ok) Fail("cannot be written", error);
 }
 
+// The memory store keeps the values and their change stamp; each write then
+// reaches its own entry.
 void KeyValuePreferencesStore::SetInt(const std::string& key, int value) {
-    _values[key] = value;
+    MemoryPreferencesStore::SetInt(key, value);
     Write(key);
 }
 
 void KeyValuePreferencesStore::SetString(const std::string& key, const std::string& value) {
-    _values[key] = value;
+    MemoryPreferencesStore::SetString(key, value);
     Write(key);
 }
 
 void KeyValuePreferencesStore::DeleteKey(const std::string& key) {
-    if (_values.erase(key)) Write(key);
+    if (!HasKey(key)) return;
+    MemoryPreferencesStore::DeleteKey(key);
+    Write(key);
 }
 
 void KeyValuePreferencesStore::DeleteAll() {
-    _values.clear();
+    MemoryPreferencesStore::DeleteAll();
     if (!_persistent) return;
     std::vector<KeyValueStorage::Entry> entries;
     std::string error;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -59,7 +60,9 @@ TEST_F(KeyValuePreferencesStoreTest, EachWriteReachesItsOwnEntryAndTheNextRunRea
     storage.entries["other-app"] = "left alone";
     {
         KeyValuePreferencesStore prefs = Open();
+        const uint64_t opened = prefs.changeStamp();
         prefs.SetInt("Stage", 3);
+        EXPECT_NE(prefs.changeStamp(), opened) << "readers that keep values see the write";
         prefs.SetString("playerName", "Ann: the \"best\"");
         prefs.SetInt("debug_forceWin", -1);
         EXPECT_EQ(storage.entries["game:Stage"], "i:3");
