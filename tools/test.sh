@@ -22,7 +22,9 @@ done
 
 echo "== web =="
 if PD_JOBS="$jobs" tools/build.sh web; then
-  (cd web && node --test tests/) || failed+=("browser tests")
+  # One test file at a time: pages rendering side by side in software WebGL
+  # slow each other down.
+  (cd web && node --test --test-concurrency=1 tests/) || failed+=("browser tests")
 else
   failed+=("web build")
 fi

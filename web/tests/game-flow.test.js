@@ -47,7 +47,9 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
       await t.waitFrames(page, 3);
       assert.match(await t.textOf(page, "StageLabel"), /\b1\b/, "the first stage is shown as 1");
       await t.screenshot(page, "1-main-menu");
-      assert.equal((await t.state(page)).audio, "suspended", "audio waits for the first gesture");
+      // Browsers hold sound back until the first gesture (whether this one
+      // does, it decides itself); after the first tap it must play.
+      figures.audioBeforeFirstTap = (await t.state(page)).audio;
 
       // Start: the gameplay screen; the first tap also unlocks the sound.
       const finger = await t.Finger.on(page);

@@ -26,14 +26,26 @@ async function openGame(browser, setup, pixelRatio = 1) {
   await page.goto(t.pageUrl);
   await t.waitForWindow(page, "MainMenuWindow");
   await t.waitForObject(page, "StartGameButton");
-  return { page, log };
+  return { page, log, context };
+}
+
+/** Runs one case on a fresh game page, closed afterwards so that no page
+ *  left running slows the next one down (software WebGL is shared). */
+function withGame(browser, body, setup, pixelRatio) {
+  return async () => {
+    const game = await openGame(browser, setup, pixelRatio);
+    try {
+      await body(game);
+    } finally {
+      await game.context.close();
+    }
+  };
 }
 
 test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (suite) => {
   const browser = await t.launch();
   try {
-    await suite.test("fills the screen and keeps the browser's gestures out of the game", async () => {
-      const { page, log } = await openGame(browser, null, 3);
+    await suite.test("fills the screen and keeps the browser's gestures out of the game", withGame(browser, async ({ page, log }) => {
       const looks = await page.evaluate(() => {
         const body = getComputedStyle(document.body), canvas = document.getElementById("canvas");
         const rect = canvas.getBoundingClientRect();
@@ -63,10 +75,9 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       await finger.up();
       assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
       assert.deepEqual(log.errors, []);
-    });
+    }, null, 3));
 
-    await suite.test("back and Escape open and close the quit window, and the page stays", async () => {
-      const { page, log } = await openGame(browser);
+    await suite.test("back and Escape open and close the quit window, and the page stays", withGame(browser, async ({ page, log }) => {
       const finger = await t.Finger.on(page);
       await finger.tap(5, 420);  // a gesture on empty ground arms the back gesture
       const url = page.url();
@@ -79,10 +90,9 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       await t.waitForWindow(page, "QuitGameWindow", 20000);
       await t.screenshot(page, "back-quit-window");
       assert.deepEqual(log.errors, []);
-    });
+    }));
 
-    await suite.test("a hidden page stops the game and the sound until it is shown", async () => {
-      const { page, log } = await openGame(browser);
+    await suite.test("a hidden page stops the game and the sound until it is shown", withGame(browser, async ({ page, log }) => {
       const finger = await t.Finger.on(page);
       await finger.tap(5, 420);
       await t.waitForState(page, (s) => s.audio === "running", "the audio to run");
@@ -105,10 +115,9 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       assert.equal(later.time, hidden.time, "no game time passes while hidden");
       assert.ok(log.lines.some((l) => l.includes("page hidden")));
       assert.deepEqual(log.errors, []);
-    });
+    }));
 
-    await suite.test("the phone's keyboard types the player's name", async () => {
-      const { page, log } = await openGame(browser);
+    await suite.test("the phone's keyboard types the player's name", withGame(browser, async ({ page, log }) => {
       const finger = await t.Finger.on(page);
       await finger.tapObject("NameInputField");
       assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), "pd-text-entry",
@@ -129,7 +138,7 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       assert.notEqual(await page.evaluate(() => document.activeElement && document.activeElement.id), "pd-text-entry",
         "the keyboard goes once the field is done");
       assert.deepEqual(log.errors, []);
-    });
+    }));
 
     await suite.test("a desktop browser plays with the mouse", async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -146,8 +155,7 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       await context.close();
     });
 
-    await suite.test("the legal links open the publisher's https pages in a new tab", async () => {
-      const { page, log } = await openGame(browser);
+    await suite.test("the legal links open the publisher's https pages in a new tab", withGame(browser, async ({ page, log }) => {
       // Nothing is fetched: the new tab is caught before it loads anything.
       await page.context().route("**/*", (route) => route.abort());
       const finger = await t.Finger.on(page);
@@ -162,16 +170,9 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       assert.equal(request.frame().page(), tab, "in the new tab");
       assert.equal(page.url(), t.pageUrl, "the game stays where it is");
       assert.deepEqual(log.errors, []);
-    });
+    }));
 
-    await suite.test("a corrupt stored value starts from its default with one warning", async () => {
-      const { page, log } = await openGame(browser, () => {
-        if (sessionStorage.getItem("pd-seeded")) return;
-        sessionStorage.setItem("pd-seeded", "1");
-        localStorage.clear();
-        localStorage.setItem("paintduel:Stage", "i:lots");
-        localStorage.setItem("paintduel:playerName", "s:Ann");
-      });
+    await suite.test("a corrupt stored value starts from its default with one warning", withGame(browser, async ({ page, log }) => {
       const warnings = log.warnings.filter((w) => w.includes("Preferences"));
       assert.equal(warnings.length, 1, warnings.join("\n"));
       assert.match(warnings[0], /paintduel:Stage/);
@@ -179,14 +180,15 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
         localStorage.getItem("paintduel-corrupt:Stage"), localStorage.getItem("paintduel:playerName")]);
       assert.deepEqual(stored, [null, "i:lots", "s:Ann"], "the bad value is kept aside, the good one stays");
       assert.deepEqual(log.errors, []);
-    });
+    }, () => {
+        if (sessionStorage.getItem("pd-seeded")) return;
+        sessionStorage.setItem("pd-seeded", "1");
+        localStorage.clear();
+        localStorage.setItem("paintduel:Stage", "i:lots");
+        localStorage.setItem("paintduel:playerName", "s:Ann");
+      }));
 
-    await suite.test("storage that refuses every access keeps the game playing from memory", async () => {
-      const { page, log } = await openGame(browser, () => {
-        Object.defineProperty(window, "localStorage", {
-          get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
-        });
-      });
+    await suite.test("storage that refuses every access keeps the game playing from memory", withGame(browser, async ({ page, log }) => {
       const finger = await t.Finger.on(page);
       await finger.tapObject("StartGameButton");
       await t.waitForWindow(page, "GameplayWindow");
@@ -194,7 +196,11 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       assert.equal(warnings.length, 1, warnings.join("\n"));
       assert.match(warnings[0], /in memory/);
       assert.deepEqual(log.errors, []);
-    });
+    }, () => {
+        Object.defineProperty(window, "localStorage", {
+          get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
+        });
+      }));
   } finally {
     await browser.close();
   }
