@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config git
@@ -17,6 +18,10 @@ packages=(
   # A virtual display and a robot finger for the windowed tests; xdg-open
   # opens the legal pages in the desktop's browser.
   xvfb xdotool xdg-utils
+  # The web build (Emscripten; pyftsubset from fonttools subsets the font;
+  # node runs the build's painting check) and its browser tests (Chromium,
+  # driven by playwright-core from npm).
+  emscripten nodejs npm fonttools chromium
 )
 
 missing=()
@@ -24,7 +29,20 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# The browser tests' one npm package (web/package-lock.json), installed
+# into web/node_modules when it is missing or the lock file has changed.
+# playwright-core brings no browser; the tests use Debian's Chromium.
+install_web_packages() {
+  local stamp=web/node_modules/.package-lock.json
+  if [ -f "$stamp" ] && [ "$stamp" -nt web/package-lock.json ]; then
+    return 0
+  fi
+  echo "Installing the browser tests' npm packages (web/)"
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_web_packages
   exit 0
 fi
 
@@ -40,3 +58,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq "${missing[@]}"
+install_web_packages

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every check: the include rules of the layers
 # and the formatting, then the release build and the AddressSanitizer +
-# UndefinedBehaviorSanitizer build, each with all of CTest. A failing check
+# UndefinedBehaviorSanitizer build, each with all of CTest, then the web
+# build (paintduel.html, with its size gate) and its browser tests in
+# Chromium (skipped, saying so, where Chromium is missing). A failing check
 # or test run does not stop the others; the script exits 1 at the end if
 # any failed. PD_JOBS=N caps the parallel jobs (default: every processor).
 set -euo pipefail
@@ -17,6 +19,15 @@ for preset in release asan-ubsan; do
   PD_JOBS="$jobs" tools/build.sh "$preset"
   ctest --preset "$preset" -j "$jobs" || failed+=("ctest $preset")
 done
+
+echo "== web =="
+if PD_JOBS="$jobs" tools/build.sh web; then
+  # One test file at a time: pages rendering side by side in software WebGL
+  # slow each other down.
+  (cd web && node --test --test-concurrency=1 tests/) || failed+=("browser tests")
+else
+  failed+=("web build")
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed: ${failed[*]}" >&2

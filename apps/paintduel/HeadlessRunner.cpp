@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "apps/paintduel/GameSession.h"
 #include "apps/paintduel/InputScript.h"
 #include "apps/paintduel/PlaybackTrace.h"
 #include "apps/paintduel/RunLimits.h"
@@ -15,15 +16,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Log.h"
-#include "engine/app/Random.h"
-#include "engine/app/SceneManager.h"
-#include "engine/app/Screen.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/ChannelTrace.h"
 #include "engine/prefs/FilePreferencesStore.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/text/PrintableText.h"
-#include "engine/ui/EventSystem.h"
 #include "game/devtools/AutoplayPlayer.h"
 #include "game/scenes/GameBoot.h"
 
@@ -64,12 +60,9 @@ private:
     }, _oldTerm{};
 };
 
-/// Undoes the global hooks of a run, also when it ends by an exception.
+/// Undoes the trace hook of a run, also when it ends by an exception.
 struct GlobalsGuard {
-    ~GlobalsGuard() {
-        ChannelTrace::Uninstall();
-        PlayerPrefs::Use(nullptr);
-    }
+    ~GlobalsGuard() { ChannelTrace::Uninstall(); }
 };
 
 }  // namespace
@@ -113,19 +106,12 @@ int HeadlessRunner::Run() {
     std::optional<ScopedLogSink> fileScope;
     if (logFile) fileScope.emplace(*logFile);
 
-    // Declared before the engine so they outlive it: the engine's end
+    // Declared before the session so they outlive it: the session's end
     // unloads the scene, whose components may still write preferences.
     GlobalsGuard globals;
     StopSignals stopSignals;
     FilePreferencesStore prefs(_options.prefsPath.empty() ? FilePreferencesStore::DefaultPath(kAppFolderName)
                                                           : _options.prefsPath);
-    PlayerPrefs::Use(&prefs);
-    EventSystem eventSystem;
-    AudioSystem audioSystem;
-    Engine engine;
-    engine.AddSystem(&eventSystem);
-    engine.AddSystem(&audioSystem);
-
     uint64_t seed = 0;
     if (_options.seed) {
         seed = *_options.seed;
@@ -135,9 +121,8 @@ int HeadlessRunner::Run() {
         Log::Info("paintduel: random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");
     }
-    Random::Seed(seed);
     _seed = seed;
-    Screen::SetSize(_options.screenWidth, _options.screenHeight);
+    GameSession session(prefs, seed, _options.screenWidth, _options.screenHeight);
     if (trace) ChannelTrace::Install(trace.get(), _options.traceAll);
     // The sounds and pulses of the run go into the trace too.
     std::optional<PlaybackTrace> playback;
@@ -150,18 +135,14 @@ int HeadlessRunner::Run() {
     game.analyticsPath = _options.analyticsPath;
     game.startScene = _options.startScene;
     game.headless = _driver == nullptr;
-    if (const int code = BootGame(game); code != 0) {
-        ShutdownGame();
-        return code;
-    }
-    SceneManager::ApplyPendingLoad();
+    if (const int code = session.Start(game); code != 0) return code;
 
     std::unique_ptr<InputSource> autoplay;
     if (_options.autoplayStages) autoplay = MakeAutoplay(*_options.autoplayStages);
     if (player)
-        engine.SetInputSource(player.get());
+        session.engine().SetInputSource(player.get());
     else
-        engine.SetInputSource(autoplay.get());
+        session.engine().SetInputSource(autoplay.get());
 
     // 4. The frames.
     int code = RunFrames(player.get());
@@ -174,9 +155,7 @@ int HeadlessRunner::Run() {
             Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) +
                          ": no renderer in this run; not written");
     }
-    engine.SetInputSource(nullptr);
-    SceneManager::UnloadActive();
-    ShutdownGame();
+    session.Stop();
     playback.reset();
     if (trace) trace->Flush();
     return code;

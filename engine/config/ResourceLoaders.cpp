@@ -37,20 +37,28 @@ std::shared_ptr<void> ResourceLoaders::LoadErased(std::type_index type, const st
     }
     auto key = std::make_pair(type, rel);
     if (auto it = _cache.find(key); it != _cache.end()) return it->second;
-    auto loader = _loaders.find(type);
-    if (loader == _loaders.end()) {
+    const ErasedLoad load = RegisteredErased(type);
+    if (!load) {
         if (error) *error = "no loader for this kind of resource";
         return nullptr;
     }
-    std::string full = _contentDir.empty() ? rel : _contentDir + "/" + rel;
-    if (loader->second.check == FileCheck::RegularFile) {
-        const int fd = OpenRegularFile(full, error);
-        if (fd < 0) return nullptr;
-        ::close(fd);
-    }
-    std::shared_ptr<void> r = loader->second.load(full, error);
+    std::shared_ptr<void> r = load(_contentDir.empty() ? rel : _contentDir + "/" + rel, error);
     if (r) _cache[key] = r;
     return r;
+}
+
+ResourceLoaders::ErasedLoad ResourceLoaders::RegisteredErased(std::type_index type) const {
+    auto it = _loaders.find(type);
+    if (it == _loaders.end()) return {};
+    const ErasedLoader loader = it->second;
+    return [loader](const std::string& full, std::string* error) -> std::shared_ptr<void> {
+        if (loader.check == FileCheck::RegularFile) {
+            const int fd = OpenRegularFile(full, error);
+            if (fd < 0) return nullptr;
+            ::close(fd);
+        }
+        return loader.load(full, error);
+    };
 }
 
 ResourceLoaders& ResourceLoaders::Main() {

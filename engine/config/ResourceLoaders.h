@@ -40,6 +40,18 @@ public:
             [loader](const std::string& p, std::string* e) -> std::shared_ptr<void> { return loader(p, e); }, check};
     }
 
+    /// The loader registered for T's now, with its file check folded in:
+    /// calling it with a full path does what Load() does for a path it has
+    /// not cached. Empty when none is registered. For wrapping a loader:
+    /// take it, then register one (with FileCheck::None) that handles some
+    /// paths itself and passes the others on.
+    template <class T>
+    Loader<T> Registered() const {
+        auto erased = RegisteredErased(std::type_index(typeid(T)));
+        if (!erased) return {};
+        return [erased](const std::string& p, std::string* e) { return std::static_pointer_cast<T>(erased(p, e)); };
+    }
+
     /// The resource at `relativePath`, loaded once; nullptr with `error` set
     /// when the path is unsafe, no loader is registered or loading fails.
     template <class T>
@@ -54,6 +66,8 @@ public:
     static ResourceLoaders& Main();
 
 private:
+    using ErasedLoad = std::function<std::shared_ptr<void>(const std::string&, std::string*)>;
+    ErasedLoad RegisteredErased(std::type_index type) const;
     std::shared_ptr<void> LoadErased(std::type_index type, const std::string& relativePath, std::string* error);
 
     std::string _contentDir;

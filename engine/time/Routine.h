@@ -13,8 +13,9 @@
 // game time has advanced by the waited seconds. It is dropped, unresumed,
 // when its owner's object is freed.
 
-#include <coroutine>
 #include <utility>
+
+#include "engine/time/Coroutine.h"
 
 namespace pd {
 

@@ -3,11 +3,11 @@
 // frame's ticks. Everything scheduled belongs to an owner component; once
 // the owner's object is freed, its calls and routines are dropped.
 
-#include <coroutine>
 #include <functional>
 #include <vector>
 
 #include "engine/scene/Handle.h"
+#include "engine/time/Coroutine.h"
 #include "engine/time/Routine.h"
 
 namespace pd {

@@ -152,6 +152,7 @@ int BootGame(const GameOptions& options) {
     ResourceLoaders& resources = ResourceLoaders::Main();
     resources.SetContentDir(options.contentDir);
     RegisterResourceLoaders(resources);
+    if (options.adjustResourceLoaders) options.adjustResourceLoaders(resources);
     TemplateRegistry::Main().Clear();
     BuildGameTemplates(TemplateRegistry::Main());
 

@@ -1,9 +1,12 @@
 #pragma once
 // Start-up of the game: content, scenes and the first scene load.
 
+#include <functional>
 #include <string>
 
 namespace pd {
+
+class ResourceLoaders;
 
 struct GameOptions {
     std::string contentDir;        ///< the content folder (config, translations, art)
@@ -13,6 +16,10 @@ struct GameOptions {
     /// tests, or empty for none (tests that build a scene themselves).
     std::string startScene = "Loading";
     bool headless = true;
+    /// Called after the game has registered its resource loaders and before
+    /// any content loads: a runner may replace one (the web build paints the
+    /// opponent paintings instead of reading their files). Empty: none.
+    std::function<void(ResourceLoaders&)> adjustResourceLoaders;
 };
 
 /// Starts the game:

@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +79,10 @@ void OpenAlAudioOutput::SetPaused(bool paused) {
     MakeCurrent();
     if (alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device")) {
         const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
-        if (auto fn = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device->device, name))) {
+        // alcDevicePauseSOFT and alcDeviceResumeSOFT, typed here: the web
+        // build's OpenAL headers have no alext.h.
+        using DeviceCall = void (*)(ALCdevice*);
+        if (auto fn = reinterpret_cast<DeviceCall>(alcGetProcAddress(_device->device, name))) {
             fn(_device->device);
             return;
         }

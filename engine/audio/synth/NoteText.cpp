@@ -2,20 +2,45 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace pd::synth {
 
 namespace {
 
+// A plain decimal number: [-]digits[.digits][(e|E)[+|-]digits], digits on
+// at least one side of the point (".5" and "1." included). Checked here and
+// converted by strtod, which alone would also take blanks, a '+', hex and
+// "infinity" (the web build's standard library has no from_chars for
+// floating point).
+bool IsDecimalNumber(std::string_view s) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
+}
+
 std::optional<double> ParseNumber(std::string_view s) {
-    if (s.empty()) return std::nullopt;
-    // from_chars does not take a leading '.', which ".5" needs.
-    std::string text(s);
-    if (text[0] == '.') text.insert(text.begin(), '0');
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+    if (!IsDecimalNumber(s)) return std::nullopt;
+    const std::string text(s);
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 

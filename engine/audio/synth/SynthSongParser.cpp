@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -81,10 +83,21 @@ public:
         return true;
     }
 
+    /// The shortest text that reads back as `d` ("500", "0.95", "1e+20").
+    /// Made with snprintf: the web build's standard library has no
+    /// to_chars for floating point.
     static std::string Text(double d) {
-        char buf[32];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d);
-        return ec == std::errc() ? std::string(buf, p) : std::string("?");
+        char buf[40];
+        if (!std::isfinite(d)) return "?";
+        if (d == std::floor(d) && std::fabs(d) < 1e15) {
+            std::snprintf(buf, sizeof buf, "%.0f", d);
+            return buf;
+        }
+        for (int precision = 1; precision <= 17; ++precision) {
+            std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+            if (std::strtod(buf, nullptr) == d) break;
+        }
+        return buf;
     }
 
 private:

@@ -50,6 +50,26 @@ TEST(SynthSongParserTest, NoteListsAndStepGridsAreLaidOutInBeats) {
     EXPECT_DOUBLE_EQ(p.beats, 2.0);
 }
 
+// Lengths and velocities are plain decimal numbers: what strtod alone would
+// also take (blanks, '+', hex, "inf") is refused.
+TEST(SynthSongParserTest, NoteLengthsArePlainDecimalNumbers) {
+    const struct {
+        const char* length;
+        double beats;  // 0: refused
+    } cases[] = {{"0.5", 0.5}, {".5", 0.5}, {"2.", 2},  {"1e-1", 0.1}, {"2E+0", 2}, {"1/4", 0.25},
+                 {"+1", 0},    {"0x10", 0}, {"inf", 0}, {"nan", 0},    {"1e", 0},   {".", 0},
+                 {"1.5.", 0},  {"e3", 0},   {"1e+", 0}, {"--1", 0}};
+    for (const auto& c : cases) {
+        synth::NotePattern p;
+        std::string error;
+        const bool ok = synth::ParseNoteList(std::string("C4:") + c.length, p, &error);
+        EXPECT_EQ(ok, c.beats > 0) << c.length << ": " << error;
+        if (ok) {
+            EXPECT_DOUBLE_EQ(p.notes.at(0).length, c.beats) << c.length;
+        }
+    }
+}
+
 /// A small valid song; the cases below break one thing each.
 Json SmallSong() {
     return Json::parse(R"({
