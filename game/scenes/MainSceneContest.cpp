@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "game/contest/CharacterChangeNameButton.h"
+#include "game/localisation/Translatable3DLabel.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/art/CharacterModels.h"
@@ -21,6 +22,7 @@ constexpr int kJudgeSeats = 5;
 const Color kInk{0.2f, 0.18f, 0.22f, 1};
 const Color kField{1, 0.98f, 0.95f, 1};
 const Color kBar{1, 0.97f, 0.92f, 0.92f};
+const Color kSign{1, 0.86f, 0.45f, 1};  // gold lettering on the table's cloth
 
 GameObject& Prop(GameObject& parent, const std::string& name, Mesh mesh) {
     GameObject& o = parent.CreateChild(name);
@@ -49,6 +51,9 @@ void BuildContestWorld(Scene& scene, GameObject& studio, MainSceneObjects& o) {
     o.enemyCanvasSpawner->transform().SetLocalPosition(easel.canvasCentre);
 
     GameObject& table = Prop(studio, "JudgesTable", BuildJudgesTableModel());
+    // The panel's name on the front of the table, in the player's language.
+    o.judgesSign = &table.CreateChild("Sign");
+    Label(*o.judgesSign, "Judges", 0.11f, kSign).worldSpace = true;
     o.judgesSpawner = &table.CreateChild("JudgesSpawner");
     for (int i = 0; i < kJudgeSeats; ++i)
         o.judgeSeats.push_back(&o.judgesSpawner->CreateChild("JudgeSeat" + std::to_string(i)));
@@ -91,6 +96,10 @@ void WireContest(const MainSceneObjects& o) {
     assert(field && button && "WireContest(): a component the builders or the attach-order list add is missing");
     field->textComponent = o.nameInputField->GetComponentInChildren<TextLabel>();
     button->inputField = field;
+    auto* sign = o.judgesSign->GetComponent<Translatable3DLabel>();
+    assert(sign && "WireContest(): the judges' sign has no translated label");
+    sign->translationCode = "JUDGES";
+    sign->updateOnStart = true;
 }
 
 }  // namespace pd

@@ -79,6 +79,7 @@ struct MainSceneObjects {
     GameObject* rewardedVideo = nullptr;  // the stage-finished window's offers, behind "rewardedVideo"
     GameObject* rewardedVideoButton = nullptr;
     GameObject* rewardedVideoGroup = nullptr;
+    GameObject* nextStageHint = nullptr;  // shown in the offers' place when there are none
 
     // Developer tools (MainSceneDevTools.cpp), in the developer corner and their pop-up.
     GameObject* inspectorOpenButton = nullptr;
@@ -96,6 +97,7 @@ struct MainSceneObjects {
     GameObject* revealingController = nullptr;
     GameObject* judgesController = nullptr;
     GameObject* judgesSpawner = nullptr;
+    GameObject* judgesSign = nullptr;  // the translated sign on the judges' table
     std::vector<GameObject*> judgeSeats;
     GameObject* charactersController = nullptr;
     GameObject* playerCharacterPoint = nullptr;

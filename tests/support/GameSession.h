@@ -11,6 +11,7 @@
 //   game.SetInput(&player);
 //   game.Frames(600);
 
+#include <functional>
 #include <string>
 
 #include "engine/app/Engine.h"
@@ -28,7 +29,10 @@ class GameSession {
 public:
     static constexpr float kDeltaTime = 1.0f / 60.0f;
 
-    explicit GameSession(std::string startScene = "Main", uint64_t seed = 1) {
+    /// `prepare` runs before the game boots, with the store it will read.
+    explicit GameSession(std::string startScene = "Main", uint64_t seed = 1,
+                         const std::function<void(MemoryPreferencesStore&)>& prepare = {}) {
+        if (prepare) prepare(_prefs);
         PlayerPrefs::Use(&_prefs);
         _engine.AddSystem(&_eventSystem);
         _engine.AddSystem(&_audioSystem);
