@@ -51,6 +51,11 @@ public:
     /// allocate.
     virtual void Sample(GameObject& root, std::span<Transform* const> targets, float seconds,
                         float normalizedTime) const = 0;
+    /// Whether sampling again at the same time, with the targets' local poses
+    /// exactly as this clip's last sample left them, writes those very poses
+    /// again and does nothing else. An animator holding a pose (a clip at its
+    /// end, a frozen speed) then skips the repeat. Default false.
+    virtual bool SampleIsRepeatable() const { return false; }
 
 protected:
     AnimationClip(std::string name, bool loop) : _name(std::move(name)), _loop(loop) {}

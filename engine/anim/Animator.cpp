@@ -73,9 +73,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _blendDuration = 0;
     _blendElapsed = 0;
     _bound = false;
+    _last.valid = false;
+    _quiet.valid = false;
 }
 
 void Animator::ResetParameters() {
+    _quiet.valid = false;
     _values.clear();
     AddMissingParameters();
 }
@@ -85,6 +88,8 @@ void Animator::AddMissingParameters() {
     // Parameters declared after the controller was assigned (not meant to
     // happen) still get their own values rather than reading out of range.
     const auto& params = _controller->parameters();
+    if (_values.size() >= params.size()) return;
+    _quiet.valid = false;
     for (size_t i = _values.size(); i < params.size(); ++i)
         _values.push_back({params[i].defaultInt, params[i].defaultFloat, params[i].defaultBool});
 }
@@ -115,6 +120,7 @@ Animator::Value Animator::ValueAt(int i) const {
 
 Animator::Value& Animator::ValueRef(int i) {
     AddMissingParameters();
+    _quiet.valid = false;  // the caller writes the value
     return _values[static_cast<size_t>(i)];
 }
 
@@ -205,6 +211,8 @@ void Animator::Bind() {
     _bindingStart.push_back(static_cast<int>(_bindings.size()));
     _targets.reserve(most);
     _blendFrom.reserve(most);
+    _lastPoseVersions.reserve(most);
+    _last.valid = false;
     _bound = true;
 }
 
@@ -224,7 +232,7 @@ void Animator::Update(float deltaTime) {
     if (!_controller || _state < 0) return;
     if (_bindingStart.size() != _controller->states().size() + 1) _bound = false;
     if (!_bound) Bind();
-    AddMissingParameters();
+    if (_values.size() < _controller->parameters().size()) AddMissingParameters();
 
     const float step = deltaTime * speed * _controller->states()[static_cast<size_t>(_state)].speed;
     if (_awaitingFirstSample) {
@@ -235,11 +243,23 @@ void Animator::Update(float deltaTime) {
     }
     Sample();
 
-    const int t = FindTransition();
-    if (t < 0) return;
+    // Nothing fires while the state and the parameter values stay as they
+    // were at the last fruitless search and no exit time has come that was
+    // all a transition waited for.
+    const size_t transitionCount = _controller->transitions().size();
+    if (_quiet.valid && _quiet.state == _state && _quiet.transitionCount == transitionCount &&
+        normalizedTime() < _quiet.until)
+        return;
+    float until = INFINITY;
+    const int t = FindTransition(until);
+    if (t < 0) {
+        _quiet = {true, _state, transitionCount, until};
+        return;
+    }
     const AnimatorTransition& tr = _controller->transitions()[static_cast<size_t>(t)];
     for (const AnimatorCondition& c : tr.conditions)
         if (c.mode == AnimatorCondition::Mode::Trigger) _values[static_cast<size_t>(c.parameterIndex)].b = false;
+    _quiet.valid = false;
     Enter(tr.to, tr.settings.blendDuration);
     Sample();
 }
@@ -262,8 +282,18 @@ void Animator::Enter(int state, float blendDuration) {
     }
 }
 
+bool Animator::RepeatsLastSample(const AnimationClip& clip, float time) const {
+    if (!_last.valid || _last.state != _state || _last.clip != &clip || _last.time != time || _blendDuration > 0 ||
+        _last.structureVersion != GameObject::structureVersion() || !clip.SampleIsRepeatable())
+        return false;
+    // The same objects exist, so the targets gathered last time are still
+    // this state's and alive.
+    for (size_t i = 0; i < _targets.size(); ++i)
+        if (_targets[i] && _targets[i]->poseVersion() != _lastPoseVersions[i]) return false;
+    return true;
+}
+
 void Animator::Sample() {
-    GatherTargets(_state);
     const AnimatorState& st = _controller->states()[static_cast<size_t>(_state)];
     if (st.clip) {
         const float len = st.clip->length();
@@ -272,7 +302,16 @@ void Animator::Sample() {
             t = st.clip->loop() ? std::fmod(t, len) : std::min(t, len);
         else
             t = 0;
+        if (RepeatsLastSample(*st.clip, t)) return;
+        GatherTargets(_state);
         st.clip->Sample(gameObject(), _targets, t, len > 0 ? t / len : 1.0f);
+        _last = {true, _state, st.clip.get(), t, GameObject::structureVersion()};
+        _lastPoseVersions.resize(_targets.size());
+        for (size_t i = 0; i < _targets.size(); ++i)
+            _lastPoseVersions[i] = _targets[i] ? _targets[i]->poseVersion() : 0;
+    } else {
+        GatherTargets(_state);
+        _last.valid = false;
     }
     if (_blendDuration <= 0) return;
     const float w = _blendElapsed / _blendDuration;
@@ -295,7 +334,7 @@ void Animator::Sample() {
     }
 }
 
-int Animator::FindTransition() const {
+int Animator::FindTransition(float& until) const {
     const auto& all = _controller->transitions();
     for (size_t i = 0; i < all.size(); ++i) {
         const AnimatorTransition& t = all[i];
@@ -304,7 +343,10 @@ int Animator::FindTransition() const {
         } else if (t.from != _state) {
             continue;
         }
-        if (t.settings.hasExitTime && normalizedTime() < t.settings.exitTime) continue;
+        if (t.settings.hasExitTime && normalizedTime() < t.settings.exitTime) {
+            if (ConditionsHold(t)) until = std::min(until, t.settings.exitTime);
+            continue;
+        }
         if (ConditionsHold(t)) return static_cast<int>(i);
     }
     return -1;

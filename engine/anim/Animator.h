@@ -23,6 +23,17 @@
 // while no transition can use it stays pending and fires the first matching
 // transition later, possibly much later; reset it when that is not wanted.
 //
+// Holding: when a tick would sample the same state at the same clip time as
+// the last tick (a clip held at its end, a speed of 0), no blend runs, no
+// object or component came or went, the targets were not moved since, and
+// the clip says a repeat changes nothing (AnimationClip::
+// SampleIsRepeatable), the sample is skipped: the poses are already those
+// it would write.
+//
+// Transitions: a search that finds nothing is not repeated while the state
+// and the parameter values stay the same and no exit time that a
+// transition was waiting for has come.
+//
 // Clip targets are resolved by path (direct children, one name at a time)
 // in the first tick, and again in the tick after SetController() or
 // Rebind(); a missing target logs a warning then and is skipped. Other
@@ -32,6 +43,7 @@
 // Copies made from a template share the controller and copy the parameter
 // values; each copy binds its own transforms.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,11 +130,15 @@ private:
     void Bind();
     void Enter(int state, float blendDuration);
     void Sample();
-    int FindTransition() const;
+    /// The transition that fires now, or -1. Lowers `until` to the exit
+    /// time of every transition that waits for nothing else.
+    int FindTransition(float& until) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     /// Fills _targets with the state's resolved targets (nullptr where
     /// missing or gone).
     void GatherTargets(int state);
+    /// Whether sampling `clip` at `time` now would repeat the last sample exactly.
+    bool RepeatsLastSample(const AnimationClip& clip, float time) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
@@ -137,6 +153,30 @@ private:
     std::vector<int> _bindingStart;            // per state: first index into _bindings
     std::vector<Transform*> _targets;          // scratch: the current state's targets
     std::vector<Pose> _blendFrom;              // per current target: pose at the transition
+
+    // The last sample, kept so that an identical repeat (same state, clip
+    // and time, no blend, the same objects, the targets untouched since;
+    // see AnimationClip::SampleIsRepeatable) can be skipped.
+    struct LastSample {
+        bool valid = false;
+        int state = -1;
+        const AnimationClip* clip = nullptr;
+        float time = 0;
+        uint64_t structureVersion = 0;
+    };
+    LastSample _last;
+
+    // The last search that found no transition: none can fire while the
+    // state and every parameter value stay the same and normalizedTime()
+    // stays below `until`.
+    struct QuietSearch {
+        bool valid = false;
+        int state = -1;
+        size_t transitionCount = 0;
+        float until = 0;
+    };
+    QuietSearch _quiet;
+    std::vector<uint64_t> _lastPoseVersions;  // per current target, after the last sample
 };
 
 }  // namespace pd

@@ -30,10 +30,20 @@ void CurveClip::AddCurves(const std::string& path, AnimatedProperty property, An
             c.x = std::move(x);
             c.y = std::move(y);
             c.z = std::move(z);
+            UpdateRepeatable();
             return;
         }
     }
     _channels.push_back({target, property, std::move(x), std::move(y), std::move(z)});
+    UpdateRepeatable();
+}
+
+void CurveClip::UpdateRepeatable() {
+    _repeatable = true;
+    for (const Channel& c : _channels)
+        if (c.property == AnimatedProperty::LocalEulerAngles &&
+            (c.x.Keys().empty() || c.y.Keys().empty() || c.z.Keys().empty()))
+            _repeatable = false;
 }
 
 void CurveClip::Sample(GameObject&, std::span<Transform* const> targets, float seconds, float) const {

@@ -34,6 +34,10 @@ public:
     float length() const override { return _length > 0 ? _length : _lastKeyTime; }
     void Sample(GameObject& root, std::span<Transform* const> targets, float seconds,
                 float normalizedTime) const override;
+    /// True unless a rotation channel keys only some of its angles: the
+    /// others are read back from the rotation, and that round trip need not
+    /// give the same bits twice.
+    bool SampleIsRepeatable() const override { return _repeatable; }
 
 private:
     struct Channel {
@@ -41,8 +45,11 @@ private:
         AnimatedProperty property;
         AnimationCurve x, y, z;
     };
+    void UpdateRepeatable();
+
     float _length;
     float _lastKeyTime = 0;
+    bool _repeatable = true;
     std::vector<Channel> _channels;
 };
 

@@ -11,11 +11,15 @@ bool Input::GetKeyDown(KeyCode k) {
 bool Input::GetKey(KeyCode k) { return std::find(_heldKeys.begin(), _heldKeys.end(), k) != _heldKeys.end(); }
 
 void Input::BeginFrame(const RawInput& raw) {
-    // Copy into reused buffers (no allocation once they have grown).
-    _frame.pointerEvents.assign(raw.pointerEvents.begin(), raw.pointerEvents.end());
-    _frame.keysDown.assign(raw.keysDown.begin(), raw.keysDown.end());
-    _frame.keysUp.assign(raw.keysUp.begin(), raw.keysUp.end());
-    _frame.typedText.assign(raw.typedText.begin(), raw.typedText.end());
+    // Copy into reused buffers (no allocation once they have grown); most
+    // frames have nothing to copy.
+    const auto copy = [](auto& to, const auto& from) {
+        if (!to.empty() || !from.empty()) to.assign(from.begin(), from.end());
+    };
+    copy(_frame.pointerEvents, raw.pointerEvents);
+    copy(_frame.keysDown, raw.keysDown);
+    copy(_frame.keysUp, raw.keysUp);
+    copy(_frame.typedText, raw.typedText);
 
     _wentDown = _wentUp = false;
     for (const auto& e : _frame.pointerEvents) {

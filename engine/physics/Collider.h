@@ -40,10 +40,11 @@ protected:
 
     /// A world ray seen in the object's local space. The local direction is
     /// not unit length: it is scaled so that a parameter t along it is the
-    /// world distance t along the world ray.
+    /// world distance t along the world ray. `worldToLocal` is the
+    /// transform's own cached matrix, valid while the pose stays as it is.
     struct LocalRay {
         Vec3 origin, direction;
-        Mat4 localToWorld, worldToLocal;
+        const Mat4* worldToLocal = nullptr;
     };
     /// False when the transform is degenerate (a zero scale) or the ray
     /// has no direction: such a shape cannot be hit.
@@ -54,6 +55,23 @@ protected:
     /// A local surface normal in world space (through the inverse
     /// transpose), unit length, turned to face the ray.
     static Vec3 NormalToWorld(const LocalRay& ray, Vec3 localNormal, Vec3 worldDirection);
+
+private:
+    // What the queries derive from the world matrix, kept while the
+    // transform's worldVersion() (and, for the sphere, the local bounds)
+    // stay the same: queries against a still collider skip the maths.
+    struct WorldCache {
+        uint64_t flatVersion = 0;  // worldVersion() `flat` was computed for
+        uint64_t sphereVersion = 0;
+        bool flatKnown = false;
+        bool flat = false;  // a zero scale (or NaN) flattens the object
+        bool sphereKnown = false;
+        Vec3 localCentre{};
+        float localRadius = 0;
+        Vec3 centre{};  // the bounding sphere in world space
+        float radius = 0;
+    };
+    mutable WorldCache _world;
 };
 
 }  // namespace pd

@@ -33,8 +33,14 @@ bool RayTouchesBox(Vec3 o, Vec3 d, Vec3 lo, Vec3 hi, float maxT) {
 
 const Mesh* MeshCollider::activeMesh() const {
     if (mesh) return mesh.get();
-    const Renderer* r = GetComponent<Renderer>();
-    return r ? r->mesh.get() : nullptr;
+    // Which Renderer is on the object changes only with the structure.
+    const uint64_t version = GameObject::structureVersion();
+    if (!_rendererKnown || version != _rendererVersion) {
+        _renderer = GetComponent<Renderer>();
+        _rendererVersion = version;
+        _rendererKnown = true;
+    }
+    return _renderer ? _renderer->mesh.get() : nullptr;
 }
 
 void MeshCollider::UpdateBounds(const Mesh& m) const {
@@ -48,15 +54,17 @@ void MeshCollider::UpdateBounds(const Mesh& m) const {
         _boundsMin = {std::min(_boundsMin.x, p.x), std::min(_boundsMin.y, p.y), std::min(_boundsMin.z, p.z)};
         _boundsMax = {std::max(_boundsMax.x, p.x), std::max(_boundsMax.y, p.y), std::max(_boundsMax.z, p.z)};
     }
+    _sphereCentre = (_boundsMin + _boundsMax) * 0.5f;
+    // The ray test allows a little slack on flat meshes; so does this.
+    _sphereRadius = (_boundsMax - _boundsMin).Length() * 0.5f * 1.0001f + 1e-5f;
 }
 
 bool MeshCollider::LocalBoundingSphere(Vec3& centre, float& radius) const {
     const Mesh* m = activeMesh();
     if (!m || m->positions.empty()) return false;
     UpdateBounds(*m);
-    centre = (_boundsMin + _boundsMax) * 0.5f;
-    // The ray test allows a little slack on flat meshes; so does this.
-    radius = (_boundsMax - _boundsMin).Length() * 0.5f * 1.0001f + 1e-5f;
+    centre = _sphereCentre;
+    radius = _sphereRadius;
     return true;
 }
 

@@ -7,10 +7,12 @@
 // Triangles with out-of-range indices are skipped. The mesh's local bounds
 // are cached per mesh version: bump Mesh::version after editing positions.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderFwd.h"
 
 namespace pd {
 
@@ -35,10 +37,17 @@ private:
     /// Brings the cached local bounds up to date with `m`.
     void UpdateBounds(const Mesh& m) const;
 
+    // The Renderer on the object, as of GameObject::structureVersion() _rendererVersion.
+    mutable const Renderer* _renderer = nullptr;
+    mutable uint64_t _rendererVersion = 0;
+    mutable bool _rendererKnown = false;
+
     mutable const Mesh* _boundsMesh = nullptr;
     mutable uint64_t _boundsVersion = 0;
     mutable std::size_t _boundsCount = 0;
     mutable Vec3 _boundsMin{}, _boundsMax{};
+    mutable Vec3 _sphereCentre{};  // the bounding sphere of those bounds
+    mutable float _sphereRadius = 0;
 };
 
 }  // namespace pd

@@ -177,6 +177,7 @@ void FilePreferencesStore::Load() {
     std::map<std::string, Value> values;
     if (auto shapeProblem = ReadValues(*root, values)) return MoveAside(*shapeProblem);
     _values = std::move(values);
+    Stamp();
 }
 
 void FilePreferencesStore::Refuse(const std::string& problem) {

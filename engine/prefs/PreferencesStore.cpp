@@ -18,26 +18,38 @@ std::string MemoryPreferencesStore::GetString(const std::string& key, const std:
 
 void MemoryPreferencesStore::SetInt(const std::string& key, int value) {
     _values[key] = value;
+    Stamp();
     Changed();
 }
 
 void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) {
     _values[key] = value;
+    Stamp();
     Changed();
 }
 
 void MemoryPreferencesStore::DeleteKey(const std::string& key) {
-    if (_values.erase(key)) Changed();
+    if (!_values.erase(key)) return;
+    Stamp();
+    Changed();
 }
 
 void MemoryPreferencesStore::DeleteAll() {
     _values.clear();
+    Stamp();
     Changed();
 }
 
-PreferencesStore& PlayerPrefs::Store() {
+int PrefsIntReader::Read(const PreferencesStore& store, uint64_t stamp) {
+    _value = store.GetInt(_key, _default);
+    _store = &store;
+    _stamp = stamp;
+    return _value;
+}
+
+PreferencesStore& PlayerPrefs::Fallback() {
     static MemoryPreferencesStore fallback;
-    return _store ? *_store : fallback;
+    return fallback;
 }
 
 }  // namespace pd

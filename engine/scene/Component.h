@@ -25,6 +25,7 @@
 // template, so the copy points at the copies.
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Subscriptions.h"
 #include "engine/scene/SceneFwd.h"
@@ -46,6 +47,11 @@ public:
 
     virtual const char* TypeName() const = 0;
     virtual std::unique_ptr<Component> Clone() const = 0;
+    /// Whether the class, or a base class between it and Component, overrides
+    /// OnTick(). The scene calls OnTick() only on those, so components without
+    /// a tick cost the frame nothing. PD_COMPONENT answers at compile time; a
+    /// class written without it counts as ticking.
+    virtual bool OverridesOnTick() const { return true; }
     /// Called on a fresh copy, before it is attached: redirect pointers into
     /// the template's subtree to the corresponding copies.
     virtual void RemapReferences(const CloneMap&) {}
@@ -92,5 +98,8 @@ private:
 public:                                                                                                \
     const char* TypeName() const override { return #Class; }                                           \
     std::unique_ptr<::pd::Component> Clone() const override { return std::make_unique<Class>(*this); } \
+    bool OverridesOnTick() const override {                                                            \
+        return !std::is_same_v<decltype(&Class::OnTick), void (::pd::Component::*)()>;                 \
+    }                                                                                                  \
                                                                                                        \
 private:

@@ -8,9 +8,12 @@ namespace pd {
 
 Transform& Component::transform() const { return _gameObject->transform(); }
 
-GameObject::GameObject(std::string name) : _name(std::move(name)), _alive(std::make_shared<GameObject*>(this)) {}
+GameObject::GameObject(std::string name) : _name(std::move(name)), _alive(std::make_shared<GameObject*>(this)) {
+    NoteStructureChange();
+}
 
 GameObject::~GameObject() {
+    NoteStructureChange();
     _alive.reset();
     // Children and components go with their object.
 }
@@ -19,6 +22,7 @@ void Component::SetEnabled(bool e) {
     if (e == _enabled) return;
     _enabled = e;
     _tickable = e && (!_gameObject || _gameObject->activeInHierarchy());
+    GameObject::NoteStructureChange();
     OnEnabledChanged();
 }
 
@@ -33,6 +37,7 @@ void GameObject::RefreshActiveInHierarchy() {
     _activeInHierarchy = _active && (!parent || parent->_activeInHierarchy);
     for (auto& c : _components) c->_tickable = c->_enabled && _activeInHierarchy;
     for (auto& ch : _children) ch->RefreshActiveInHierarchy();
+    NoteStructureChange();
 }
 
 GameObject* GameObject::parentObject() const {
@@ -46,6 +51,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     child->_scene = _scene;
     child->_activeInHierarchy = _activeInHierarchy;
     _children.push_back(std::move(child));
+    NoteStructureChange();
     return ref;
 }
 
@@ -54,6 +60,7 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
     c->_tickable = c->_enabled && _activeInHierarchy;
     Component& ref = *c;
     _components.push_back(std::move(c));
+    NoteStructureChange();
     if (_scene) _scene->OnComponentAdded(ref);
 }
 
@@ -68,6 +75,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->SetSceneRecursive(_scene);
     child->RefreshActiveInHierarchy();
     _children.push_back(std::move(child));
+    NoteStructureChange();
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {

@@ -6,6 +6,7 @@
 // scene is live) or to no scene at all: a template, which never ticks and
 // whose components are never attached; templates are only copied.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -110,9 +111,21 @@ public:
     /// object is freed.
     const std::shared_ptr<GameObject*>& aliveToken() const { return _alive; }
 
+    /// Increments whenever, in any scene or template, an object is created,
+    /// freed or moved to another parent (or scene root), an object is
+    /// activated or deactivated, a component is added, or a component is
+    /// enabled or disabled. Caches of what a tree holds (which objects and
+    /// components, in which order, active and enabled) compare it to tell
+    /// when to rebuild. It does not follow names, poses or any other field.
+    static uint64_t structureVersion() { return _structureVersion; }
+
 private:
+    friend class Component;
     friend class Scene;
     friend class Transform;
+
+    static void NoteStructureChange() { ++_structureVersion; }
+    static inline uint64_t _structureVersion = 0;
 
     void AddComponentInternal(std::unique_ptr<Component> c);
     void SetSceneRecursive(Scene* s);

@@ -16,6 +16,7 @@ GameObject& Scene::CreateObject(std::string name) {
     GameObject& ref = *obj;
     obj->_scene = this;
     _roots.push_back(std::move(obj));
+    GameObject::NoteStructureChange();
     return ref;
 }
 
@@ -23,6 +24,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> obj) {
     obj->SetSceneRecursive(this);
     obj->RefreshActiveInHierarchy();
     _roots.push_back(std::move(obj));
+    GameObject::NoteStructureChange();
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& obj) {
@@ -30,6 +32,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& obj) {
         if (it->get() == &obj) {
             auto out = std::move(*it);
             _roots.erase(it);
+            GameObject::NoteStructureChange();
             return out;
         }
     return nullptr;
@@ -78,6 +81,7 @@ void Scene::AttachFirst(Component& c) {
 }
 
 void Scene::RunStarts() {
+    if (_pendingStart.empty()) return;
     // Components attached during a start wait for the next frame.
     _startBatch.clear();
     _startBatch.swap(_pendingStart);
@@ -85,7 +89,8 @@ void Scene::RunStarts() {
         Component* c = _startBatch[i];
         if (!c || !c->_attached) continue;
         c->_started = true;
-        _ticking.push_back(c);
+        // A component without a tick of its own never enters the tick loop.
+        if (c->OverridesOnTick()) _ticking.push_back(c);
         c->OnStart();
     }
 }
@@ -119,6 +124,7 @@ void Scene::FreeObject(GameObject& obj) {
     } else {
         ReleaseRoot(obj);  // the returned owner frees it
     }
+    GameObject::NoteStructureChange();
 }
 
 void Scene::EndOfFrame() {
@@ -159,6 +165,7 @@ void Scene::Unload() {
     _buildOrder.clear();
     _destroyQueue.clear();
     _roots.clear();
+    GameObject::NoteStructureChange();
     _live = false;
 }
 
@@ -171,6 +178,7 @@ GameObject& Scene::Instantiate(const GameObject& tmpl, Transform* parent) {
         copy->SetSceneRecursive(this);
         copy->RefreshActiveInHierarchy();
         parent->gameObject()._children.push_back(std::move(copy));
+        GameObject::NoteStructureChange();
     } else {
         AdoptRoot(std::move(copy));
     }

@@ -5,7 +5,8 @@
 // then goes live with GoLive(), which attaches every component in the order
 // it was added. While live, the frame loop calls, once per frame:
 //   RunStarts()   OnStart of components attached since the last frame
-//   RunTicks()    OnTick of every started component, in attach order
+//   RunTicks()    OnTick of every started component, in attach order (only
+//                 those whose class overrides OnTick are visited)
 //   EndOfFrame()  destroyed objects are detached and freed
 // Unload() detaches every component (attach order) and frees every object.
 // Detaching a component runs its OnDetach(), then clears its subscriptions
@@ -75,7 +76,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _buildOrder;    // added before GoLive
     std::vector<Component*> _attached;      // attach order; nulls compacted at end of frame
-    std::vector<Component*> _ticking;       // started components, attach order
+    std::vector<Component*> _ticking;       // started components that override OnTick, attach order
     std::vector<Component*> _pendingStart;  // attached, not yet started
     std::vector<Component*> _startBatch;    // reused buffer for RunStarts
     std::vector<GameObject*> _destroyQueue;

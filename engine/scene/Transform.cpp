@@ -31,6 +31,7 @@ void Transform::UpdateWorld() const {
         _world.rotation = _localRotation;
         _world.lossyScale = _localScale;
     }
+    ++_worldVersion;
     _worldStale = false;
 }
 
@@ -112,6 +113,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s->AdoptRoot(std::move(self));
     }
     _gameObject->RefreshActiveInHierarchy();
+    GameObject::NoteStructureChange();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

@@ -41,6 +41,10 @@ public:
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     void SetLocalPose(Vec3 position, const Quat& rotation, Vec3 scale);
+    /// Increments whenever a setter may have changed the local pose (writing
+    /// the very same bits usually leaves it alone), so a writer can tell
+    /// whether anyone moved the transform since its own last write.
+    uint64_t poseVersion() const { return _poseVersion; }
 
     // World pose. Setters keep the parent and change the local pose.
     Vec3 position() const;
@@ -49,6 +53,15 @@ public:
     Vec3 lossyScale() const { return World().lossyScale; }
     void SetPosition(Vec3 world);
     void SetRotation(const Quat& world);
+
+    /// Increments whenever the world pose is computed afresh (after a change
+    /// of this transform's local pose, an ancestor's, or the parent link):
+    /// while it reads the same, localToWorldMatrix() holds the same values,
+    /// so a reader may keep what it derived from them.
+    uint64_t worldVersion() const {
+        World();
+        return _worldVersion;
+    }
 
     /// The cached matrices: references into this transform, up to date as
     /// of the call (ask again after a change).
@@ -104,6 +117,7 @@ private:
     void Assign(T& field, const T& value) {
         if (!_worldStale && std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
+        ++_poseVersion;
         MarkWorldStale();
     }
     void MarkSubtreeStale();
@@ -120,10 +134,12 @@ private:
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};
+    uint64_t _poseVersion = 0;
     // Invariant: a stale transform has only stale descendants, and a fresh
     // inverse belongs to a fresh world pose.
     mutable WorldPose _world;
     mutable Mat4 _worldToLocal;
+    mutable uint64_t _worldVersion = 0;
     mutable bool _worldStale = true;
     mutable bool _inverseStale = true;
 };

@@ -14,6 +14,8 @@
 //   but none of its controls takes a press.
 // Alpha never affects input: a blocking group at alpha 0 still takes taps.
 
+#include <span>
+
 #include "engine/scene/Component.h"
 
 namespace pd {
@@ -41,6 +43,14 @@ public:
     /// The values at `object` given its parent's effective values: for walks
     /// that go down the tree.
     static State Apply(const GameObject& object, const State& parent);
+    /// The same for an object whose groups, in component order, are `groups`
+    /// (for walks that have gathered them already).
+    static State Apply(std::span<const CanvasGroup* const> groups, const State& parent);
+
+private:
+    /// Folds one group into the object's own values.
+    void Fold(State& own, bool& any, bool& ignoreParents) const;
+    static State Combine(const State& own, bool any, bool ignoreParents, const State& parent);
 };
 
 }  // namespace pd

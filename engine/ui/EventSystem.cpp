@@ -48,7 +48,7 @@ EventSystem::~EventSystem() {
 }
 
 EventSystem::UiHit EventSystem::RaycastUi(const Scene& scene, Vec2 point) {
-    UiTree::Collect(scene, g_elements);
+    UiTree::CollectLayout(scene, g_elements);
     for (auto it = g_elements.rbegin(); it != g_elements.rend(); ++it) {
         const UiTree::Element& e = *it;
         if (!e.raycastTarget || !e.blocksRaycasts || !e.rect.Contains(point)) continue;

@@ -9,6 +9,14 @@
 // disabled root Canvas. Every object of a canvas that has a RectTransform is
 // an element, and so is the root canvas's own object; objects without one
 // pass their parent's rect through to their children.
+//
+// Costs: which objects and components make up the UI is gathered once and
+// kept until GameObject::structureVersion() changes (objects created, freed,
+// reparented, activated or deactivated, components added, enabled or
+// disabled); a call then walks that flat list without any type lookups.
+// Every field (anchors, sizes, poses, group values, raycast flags, sort
+// orders, the screen size, control state) is read at each call, so the
+// result is always that of a fresh walk of the tree.
 
 #include <vector>
 
@@ -49,6 +57,9 @@ public:
     /// Replaces `out` with the elements of `scene` in draw order. Reuses
     /// `out`'s capacity.
     static void Collect(const Scene& scene, std::vector<Element>& out);
+    /// The same elements without the controls' state: every tint white,
+    /// nothing pressed. What hit testing reads, for less work.
+    static void CollectLayout(const Scene& scene, std::vector<Element>& out);
 };
 
 }  // namespace pd

@@ -8,6 +8,11 @@
 
 namespace pd {
 
+namespace {
+// Polled by every window every tick: re-read only when the store changes.
+PrefsIntReader g_hudHidden(Window::kHudHiddenPrefsKey, 0);
+}  // namespace
+
 // Both channels start with the same no-op subscriber (receiver: this window).
 Window::Window()
     : Opened("Window.Opened", ChannelKind::Normal, this), Closed("Window.Closed", ChannelKind::Normal, this) {}
@@ -64,7 +69,7 @@ void Window::OnTick() {
         _canvasGroup->interactable = true;
         _canvasGroup->blocksRaycasts = true;
     }
-    if (PlayerPrefs::GetInt(kHudHiddenPrefsKey, 0) == 1) _canvasGroup->alpha = 0;
+    if (g_hudHidden.Get() == 1) _canvasGroup->alpha = 0;
 }
 
 }  // namespace pd

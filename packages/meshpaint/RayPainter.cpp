@@ -50,7 +50,7 @@ void RayPainter::OnTick() {
         EndStroke();
         return;
     }
-    PaintableTexture* canvas = hit.collider->gameObject().GetComponentInParent<PaintableTexture>();
+    PaintableTexture* canvas = CanvasOf(*hit.collider);
     if (!canvas || !canvas->enabled() || !canvas->IsAttached()) {
         EndStroke();
         return;
@@ -60,6 +60,19 @@ void RayPainter::OnTick() {
         _canvas.Reset(canvas);
     }
     canvas->StrokeTo(_stroke, *paint, hit.textureCoord);
+}
+
+PaintableTexture* RayPainter::CanvasOf(const Collider& collider) {
+    // A stroke hits the same collider tick after tick: the answer stands
+    // until an object or component comes or goes (which also covers the
+    // collider or canvas being freed).
+    const uint64_t version = GameObject::structureVersion();
+    if (&collider != _lookupCollider || version != _lookupVersion) {
+        _lookupCollider = &collider;
+        _lookupVersion = version;
+        _lookupCanvas = collider.gameObject().GetComponentInParent<PaintableTexture>();
+    }
+    return _lookupCanvas;
 }
 
 void RayPainter::OnEnabledChanged() {

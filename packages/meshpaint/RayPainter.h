@@ -21,6 +21,9 @@
 // (looked up when needed and kept while its object lives). Without points
 // or a decal it paints nothing and warns once.
 
+#include <cstdint>
+
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "packages/meshpaint/PaintStroke.h"
@@ -60,10 +63,16 @@ protected:
 private:
     void EndStroke();
     void WarnOnce(const char* problem);
+    /// The PaintableTexture on the collider's object or its parents.
+    PaintableTexture* CanvasOf(const Collider& collider);
 
     PaintStroke _stroke;
     Handle<PaintableTexture> _canvas;
     Handle<PaintDecal> _foundDecal;
+    // The last CanvasOf() answer, for that collider at that structure version.
+    const Collider* _lookupCollider = nullptr;
+    uint64_t _lookupVersion = 0;
+    PaintableTexture* _lookupCanvas = nullptr;
     long _lastTickFrame = -1;
     bool _warned = false;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +226,152 @@ TEST(AnimatorTest, BlendCrossFadesFromThePoseAtTheTransition) {
     r.f.StepFrames(15);
     EXPECT_FALSE(a.isBlending());
     EXPECT_EQ(r.x(), 10);
+}
+
+TEST(AnimatorTest, AHeldPoseIsWrittenAgainOnlyWhenARepeatWouldChangeSomething) {
+    Rig r;
+    auto hold = HoldX("Hold", 4);
+    hold->AddCurves("Child", AnimatedProperty::LocalScale, AnimationCurve::Constant(2), {}, {});
+    auto ramp = std::make_shared<CurveClip>("Ramp", 1.0f);
+    ramp->AddCurves("Child", AnimatedProperty::LocalPosition, AnimationCurve::Linear(0, 0, 1, 1), {}, {});
+    r.c->AddState("Hold", hold);
+    r.c->AddState("Ramp", ramp);
+    r.c->AddAnyStateTransition("Ramp", {Cond::Trigger("Ramp")});
+    Animator& a = r.Attach();
+    Transform& t = r.child.transform();
+    r.f.StepFrames(70);  // past the clip's end: held
+
+    uint64_t version = t.poseVersion();
+    r.f.StepFrames(5);
+    EXPECT_EQ(t.poseVersion(), version) << "an untouched held pose is not written again";
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Vec3 position, scale;
+    } cases[] = {
+        {"moved by someone else",
+         [&] {
+             t.SetLocalPosition({1, 1, 1});
+         },
+         {4, 1, 1},
+         {2, 1, 1}},
+        {"scaled by someone else",
+         [&] {
+             t.SetLocalScale({5, 5, 5});
+         },
+         {4, 1, 1},
+         {2, 5, 5}},
+        {"posed and then a new object made",
+         [&] {
+             t.SetLocalPosition({7, 1, 1});
+             r.f.scene().CreateObject("Other");
+         },
+         {4, 1, 1},
+         {2, 5, 5}},
+        {"a new target of the same path, bound anew",
+         [&] {
+             t.gameObject().SetName("Old");
+             t.SetLocalPosition({7, 1, 1});
+             r.root.CreateChild("Child");
+             a.Rebind();
+         },
+         {4, 1, 1},
+         {2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        r.f.StepFrames(1);
+        const Transform* target = r.root.transform().Find("Child");
+        ASSERT_NE(target, nullptr) << c.name;
+        EXPECT_EQ(target->localPosition().x, c.position.x) << c.name;
+        EXPECT_EQ(target->localScale().x, c.scale.x) << c.name;
+        version = target->poseVersion();
+        r.f.StepFrames(3);
+        EXPECT_EQ(target->poseVersion(), version) << c.name << ": held again afterwards";
+    }
+    EXPECT_EQ(t.localPosition().x, 7) << "the old target, no longer bound, keeps what it was given";
+
+    // A frozen clip holds mid-way the same way.
+    a.SetTrigger("Ramp");
+    r.f.StepFrames(31);
+    a.speed = 0;
+    r.f.StepFrames(1);
+    Transform& bound = *r.root.transform().Find("Child");
+    const float frozen = bound.localPosition().x;
+    EXPECT_NEAR(frozen, 0.5f, 0.02f);
+    bound.SetLocalPosition({-3, 0, 0});
+    r.f.StepFrames(1);
+    EXPECT_EQ(bound.localPosition().x, frozen);
+
+    // A freed target is never looked at again (the sanitizers watch this).
+    Destroy(&bound.gameObject());
+    r.f.StepFrames(3);
+    EXPECT_EQ(r.f.log().Count(LogLevel::Warning), 0);
+}
+
+TEST(AnimatorTest, OnlyClipsThatRepeatExactlyAreHeld) {
+    const auto keyed = [](bool x, bool y, bool z) {
+        auto c = std::make_shared<CurveClip>("Turn", 1.0f);
+        const AnimationCurve k = AnimationCurve::Constant(30);
+        c->AddCurves("Child", AnimatedProperty::LocalEulerAngles, x ? k : AnimationCurve{}, y ? k : AnimationCurve{},
+                     z ? k : AnimationCurve{});
+        return c;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<AnimationClip> clip;
+        bool repeatable;
+    } cases[] = {
+        {"position, one axis keyed", HoldX("Hold", 1), true},
+        {"rotation, every angle keyed", keyed(true, true, true), true},
+        {"rotation, one angle keyed", keyed(false, true, false), false},
+        {"code",
+         std::make_shared<CallbackClip>("Code", 1.0f,
+                                        [](GameObject& root, float) {
+                                            root.transform().Find("Child")->SetLocalPosition({1, 2, 3});
+                                        }),
+         false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.clip->SampleIsRepeatable(), c.repeatable) << c.name;
+        Rig r;
+        r.c->AddState("Only", c.clip);
+        r.Attach();
+        r.f.StepFrames(70);
+        const uint64_t version = r.child.transform().poseVersion();
+        r.f.StepFrames(3);
+        EXPECT_EQ(r.child.transform().poseVersion() == version, c.repeatable) << c.name << ": held";
+    }
+}
+
+TEST(AnimatorTest, ATransitionWaitingForItsExitTimeAndAParameterFiresOnceBothHold) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> setAt;  // (frame, value of "n") before that frame's tick
+        int checkFrame;                          // frames stepped before the check
+        bool moved;
+    } cases[] = {
+        {"the parameter early, before the exit time", {{10, 1}}, 25, false},
+        {"the parameter early, after the exit time", {{10, 1}}, 40, true},
+        {"the parameter late", {{45, 1}}, 45, false},
+        {"the parameter late, the next tick", {{45, 1}}, 46, true},
+        {"the parameter set and taken back", {{10, 1}, {20, 0}}, 60, false},
+        {"the parameter set to what it was", {{10, 0}}, 60, false},
+    };
+    for (const auto& c : cases) {
+        Rig r;
+        r.c->AddState("A", HoldX("A", 1));
+        r.c->AddState("B", HoldX("B", 2));
+        r.c->AddTransition("A", "B", {Cond::IntEquals("n", 1)}, {.hasExitTime = true, .exitTime = 0.5f});
+        Animator& a = r.Attach();
+        for (int frame = 0; frame < c.checkFrame; ++frame) {
+            for (const auto& [at, value] : c.setAt)
+                if (at == frame) a.SetInteger("n", value);
+            r.f.StepFrames(1);
+        }
+        EXPECT_EQ(a.IsInState("B"), c.moved) << c.name;
+    }
 }
 
 TEST(AnimatorTest, TriggerSetEarlierInTheFrameActsThisFrameLaterOneNextFrame) {

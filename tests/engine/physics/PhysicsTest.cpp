@@ -259,6 +259,39 @@ TEST(ColliderTest, MeshColliderSeesEditedMeshAfterVersionBump) {
     EXPECT_FALSE(col.Raycast(ray, 100, hit));
 }
 
+TEST(ColliderTest, MeshColliderWithoutAMeshFollowsTheRendererOnItsObject) {
+    testing::SceneFixture f;
+    GameObject& o = f.scene().CreateObject("Q");
+    auto& col = o.AddComponent<MeshCollider>();
+    const Ray ray({0, 0, -1}, {0, 0, 1});
+    const auto near = std::make_shared<Mesh>(MeshBuilder::Quad({1, 1}));
+    auto far = std::make_shared<Mesh>(MeshBuilder::Quad({1, 1}));
+    for (Vec3& p : far->positions) p.z = 2;
+    Renderer* first = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        float distance;  // < 0: no hit
+    } steps[] = {
+        {"no renderer", [] {}, -1},
+        {"a renderer added", [&] { (first = &o.AddComponent<Renderer>())->mesh = near; }, 1},
+        {"its mesh swapped", [&] { first->mesh = far; }, 3},
+        {"its mesh removed", [&] { first->mesh = nullptr; }, -1},
+        {"a second renderer is not the one", [&] { o.AddComponent<Renderer>().mesh = near; }, -1},
+        {"the first one gets its mesh back", [&] { first->mesh = near; }, 1},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        RaycastHit hit;
+        const bool hits = col.Raycast(ray, 100, hit);
+        EXPECT_EQ(hits, step.distance >= 0) << step.name;
+        if (hits && step.distance >= 0) {
+            EXPECT_NEAR(hit.distance, step.distance, 1e-5f) << step.name;
+        }
+        EXPECT_EQ(col.activeMesh(), first ? first->mesh.get() : nullptr) << step.name;
+    }
+}
+
 // A fixed, machine-independent sequence.
 struct Lcg {
     uint32_t state;
@@ -312,6 +345,86 @@ TEST(ColliderTest, BoundsTestNeverRejectsARayThatHits) {
     }
     EXPECT_GT(hits, 1000);
     EXPECT_GT(rejected, 1000) << "the bounds test should turn far misses away";
+}
+
+TEST(ColliderTest, QueriesFollowEveryChangeOfTheWorldPoseAndTheShape) {
+    testing::SceneFixture f;
+    GameObject& parent = f.scene().CreateObject("Parent");
+    GameObject& ball = parent.CreateChild("Ball");
+    ball.transform().SetLocalPosition({0, 0, 5});
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.radius = 1;
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        float distance;  // < 0: no hit
+    } steps[] = {
+        {"as built", [] {}, 4},
+        {"the parent moved",
+         [&] {
+             parent.transform().SetLocalPosition({0, 0, 2});
+         },
+         6},
+        {"scaled up",
+         [&] {
+             ball.transform().SetLocalScale({2, 2, 2});
+         },
+         5},
+        {"a smaller radius", [&] { sphere.radius = 0.5f; }, 6},
+        {"the centre moved",
+         [&] {
+             sphere.center = {0, 0, 1};
+         },
+         8},
+        {"flattened to nothing",
+         [&] {
+             ball.transform().SetLocalScale({0, 0, 0});
+         },
+         -1},
+        {"scaled back",
+         [&] {
+             ball.transform().SetLocalScale({1, 1, 1});
+         },
+         7.5f},
+        {"moved aside",
+         [&] {
+             ball.transform().SetLocalPosition({3, 0, 5});
+         },
+         -1},
+        {"the parent moved back onto the ray",
+         [&] {
+             parent.transform().SetLocalPosition({-3, 0, 0});
+         },
+         5.5f},
+        {"the centre moved off the ray",
+         [&] {
+             sphere.center = {4, 0, 1};
+         },
+         -1},
+        {"the parent nudged along the ray",
+         [&] {
+             parent.transform().SetLocalPosition({-3, 0, 0.5f});
+         },
+         -1},
+        {"the centre moved back",
+         [&] {
+             sphere.center = {0, 0, 1};
+         },
+         6},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        for (int repeat = 0; repeat < 2; ++repeat) {  // the second query reads what the first one kept
+            RaycastHit hit;
+            const bool hits = Physics::Raycast(ray, hit);
+            EXPECT_EQ(hits, step.distance >= 0) << step.name;
+            if (hits && step.distance >= 0) {
+                EXPECT_NEAR(hit.distance, step.distance, 1e-4f) << step.name;
+            }
+            EXPECT_TRUE(sphere.MayHit(ray, Physics::Infinity) || !hits) << step.name;
+        }
+    }
 }
 
 class PhysicsQueryTest : public ::testing::Test {

@@ -118,6 +118,49 @@ TEST_F(SceneLifecycleTest, InactiveObjectsAndDisabledComponentsDoNotTick) {
     EXPECT_EQ(t.ticks, 1);
 }
 
+/// Starts, but has no tick of its own.
+class NoTick : public Component {
+    PD_COMPONENT(NoTick)
+protected:
+    void OnStart() override { g_trace += "notick.start "; }
+};
+
+/// Inherits Tracer's tick without overriding it again.
+class InheritedTick : public Tracer {
+    PD_COMPONENT(InheritedTick)
+public:
+    using Tracer::Tracer;
+};
+
+/// Written without PD_COMPONENT: the scene cannot tell, so it ticks.
+class HandWritten : public Component {
+public:
+    const char* TypeName() const override { return "HandWritten"; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<HandWritten>(*this); }
+};
+
+TEST_F(SceneLifecycleTest, OnlyClassesWithATickOfTheirOwnOrInheritedAreTicked) {
+    const struct {
+        const char* name;
+        std::unique_ptr<Component> component;
+        bool ticks;
+    } cases[] = {
+        {"a plain component", std::make_unique<NoTick>(), false},
+        {"an override", std::make_unique<Tracer>(), true},
+        {"an inherited override", std::make_unique<InheritedTick>(), true},
+        {"a class without the macro", std::make_unique<HandWritten>(), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.component->OverridesOnTick(), c.ticks) << c.name;
+
+    // Skipping the plain ones keeps the others in attach order, started first.
+    testing::SceneFixture f;
+    f.scene().CreateObject("A").AddComponent<Tracer>("a");
+    f.scene().CreateObject("B").AddComponent<NoTick>();
+    f.scene().CreateObject("C").AddComponent<InheritedTick>("c");
+    f.StepFrames(2);
+    EXPECT_EQ(g_trace, "a.attach c.attach a.start notick.start c.start a.tick c.tick a.tick c.tick ");
+}
+
 TEST_F(SceneLifecycleTest, UnloadDetachesEverythingInAttachOrder) {
     {
         testing::SceneFixture f;

@@ -116,6 +116,29 @@ TEST_F(WindowTest, HudHiddenMakesAnOpenWindowInvisibleButStillUsable) {
     EXPECT_TRUE(group->blocksRaycasts);
 }
 
+TEST_F(WindowTest, HudHiddenIsFollowedFromTheNextTickWheneverItChanges) {
+    window->Open();
+    fixture.StepFrames(30);
+    ASSERT_EQ(Alpha(), 1.0f);
+    const struct {
+        const char* name;
+        void (*change)(MemoryPreferencesStore&);
+        float alpha;
+    } cases[] = {
+        {"hidden", [](MemoryPreferencesStore& p) { p.SetInt("HUD_Hidden", 1); }, 0.0f},
+        {"shown", [](MemoryPreferencesStore& p) { p.SetInt("HUD_Hidden", 0); }, 1.0f},
+        {"hidden again", [](MemoryPreferencesStore& p) { p.SetInt("HUD_Hidden", 1); }, 0.0f},
+        {"the key deleted", [](MemoryPreferencesStore& p) { p.DeleteKey("HUD_Hidden"); }, 1.0f},
+        {"hidden once more", [](MemoryPreferencesStore& p) { p.SetInt("HUD_Hidden", 1); }, 0.0f},
+        {"every key deleted", [](MemoryPreferencesStore& p) { p.DeleteAll(); }, 1.0f},
+    };
+    for (const auto& c : cases) {
+        c.change(fixture.prefs());
+        fixture.StepFrames(1);
+        EXPECT_EQ(Alpha(), c.alpha) << c.name;
+    }
+}
+
 TEST_F(WindowTest, OpenOnStartFadesInFromTheFirstTickWithoutTheRaise) {
     GameObject tmpl("StartsOpen");
     auto& g = tmpl.AddComponent<CanvasGroup>();

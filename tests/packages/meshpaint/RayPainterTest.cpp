@@ -175,6 +175,45 @@ TEST(RayPainter, PaintsTheCanvasAboveTheHitCollider) {
     EXPECT_EQ(p.painter->strokeCanvas(), nullptr);
 }
 
+TEST(RayPainter, FindsTheCanvasAgainWhenTheHierarchyAboveTheHitColliderChanges) {
+    SceneFixture f;
+    // One collider, always hit; the canvases around it come and go.
+    const auto mesh = std::make_shared<Mesh>(MeshBuilder::Quad({1, 1}));
+    GameObject& easelA = f.scene().CreateObject("EaselA");
+    easelA.AddComponent<PaintableTexture>();
+    GameObject& easelB = f.scene().CreateObject("EaselB");
+    easelB.AddComponent<PaintableTexture>();
+    GameObject& surface = easelA.CreateChild("Surface");
+    surface.AddComponent<MeshCollider>().mesh = mesh;
+    Painter p = AddPainter(f.scene().CreateObject("Brush"));
+    p.AimAt(0, 0);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* canvas;  // the object of the stroke's canvas; nullptr: no stroke
+    } steps[] = {
+        {"under A", [] {}, "EaselA"},
+        {"moved under B", [&] { surface.transform().SetParent(&easelB.transform()); }, "EaselB"},
+        {"moved out from under any canvas", [&] { surface.transform().SetParent(nullptr); }, nullptr},
+        {"back under A", [&] { surface.transform().SetParent(&easelA.transform()); }, "EaselA"},
+        {"a canvas of its own", [&] { surface.AddComponent<PaintableTexture>(); }, "Surface"},
+        {"its own canvas disabled", [&] { surface.GetComponent<PaintableTexture>()->SetEnabled(false); }, nullptr},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        f.StepFrames(1);
+        PaintableTexture* canvas = p.painter->strokeCanvas();
+        if (!step.canvas) {
+            EXPECT_EQ(canvas, nullptr) << step.name;
+            continue;
+        }
+        ASSERT_NE(canvas, nullptr) << step.name;
+        EXPECT_EQ(canvas->gameObject().name(), step.canvas) << step.name;
+        EXPECT_TRUE(IsPainted(PixelAt(*canvas, 0, 0))) << step.name;
+    }
+}
+
 TEST(RayPainter, MissingPointsPaintNothingAndWarnOnce) {
     PaintScene s;
     s.p.painter->pointB = nullptr;
