@@ -171,11 +171,186 @@ PaintingSketch Sun() {
     return sun;
 }
 
+PaintingSketch Lemon() {
+    return {"lemon",
+            {P::yellow, P::leafGreen},
+            {
+                S::Ellipse(P::yellow, {0, -0.08f}, {0.68f, 0.44f}),
+                S::Circle(P::yellow, {-0.68f, -0.06f}, 0.09f),
+                S::Circle(P::yellow, {0.68f, -0.1f}, 0.08f),
+                S::Stroke(P::leafGreen, {{0.02f, 0.34f}, {0.05f, 0.48f}}, 0.06f),
+                S::Ellipse(P::leafGreen, {0.28f, 0.56f}, {0.26f, 0.1f}, 20),
+            }};
+}
+
+PaintingSketch Cherries() {
+    return {"cherries",
+            {P::red, P::leafGreen},
+            {
+                S::Stroke(P::leafGreen, {{-0.34f, -0.2f}, {-0.28f, 0.25f}, {0.02f, 0.72f}}, 0.06f),
+                S::Stroke(P::leafGreen, {{0.36f, -0.26f}, {0.3f, 0.2f}, {0.02f, 0.72f}}, 0.06f),
+                S::Ellipse(P::leafGreen, {0.3f, 0.76f}, {0.26f, 0.1f}, 15),
+                S::Circle(P::red, {-0.36f, -0.42f}, 0.3f),
+                S::Circle(P::red, {0.38f, -0.46f}, 0.27f),
+            }};
+}
+
+PaintingSketch Pear() {
+    std::vector<Vec2> body;
+    constexpr int kPoints = 36;
+    for (int i = 0; i < kPoints; ++i) {
+        const float a = 2 * Mathf::PI * static_cast<float>(i) / kPoints;
+        // Wide at the bottom, narrowing to a round top.
+        const float y = std::sin(a);
+        const float width = y < 0 ? 0.58f : 0.58f - 0.3f * y;
+        body.push_back({width * std::cos(a), -0.2f + (y < 0 ? 0.62f : 0.85f) * y});
+    }
+    return {"pear",
+            {P::pearGreen, P::stemBrown},
+            {
+                S::Polygon(P::pearGreen, body),
+                S::Stroke(P::stemBrown, {{0, 0.6f}, {0.04f, 0.76f}, {0.1f, 0.86f}}, 0.07f),
+            }};
+}
+
+PaintingSketch Watermelon() {
+    std::vector<Vec2> rind = Arc({0, 0.3f}, 0.86f, 180, 360, 15), flesh = Arc({0, 0.3f}, 0.7f, 180, 360, 15);
+    return {"watermelon",
+            {P::red, P::leafGreen, P::stemBrown},
+            {
+                S::Polygon(P::leafGreen, rind),
+                S::Polygon(P::red, flesh),
+                S::Ellipse(P::stemBrown, {-0.36f, 0.06f}, {0.04f, 0.07f}),
+                S::Ellipse(P::stemBrown, {0, -0.02f}, {0.04f, 0.07f}),
+                S::Ellipse(P::stemBrown, {0.36f, 0.06f}, {0.04f, 0.07f}),
+                S::Ellipse(P::stemBrown, {-0.18f, -0.2f}, {0.04f, 0.07f}),
+                S::Ellipse(P::stemBrown, {0.18f, -0.2f}, {0.04f, 0.07f}),
+            }};
+}
+
+PaintingSketch IceCream() {
+    return {"icecream",
+            {P::pink, P::beige, P::red},
+            {
+                S::Polygon(P::beige, {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.0f, -0.86f}}),
+                S::Circle(P::pink, {0, 0.28f}, 0.42f),
+                S::Circle(P::pink, {-0.3f, 0.0f}, 0.12f),
+                S::Circle(P::pink, {0.05f, -0.04f}, 0.12f),
+                S::Circle(P::pink, {0.32f, 0.02f}, 0.1f),
+                S::Circle(P::red, {0.04f, 0.78f}, 0.12f),
+            }};
+}
+
+PaintingSketch Strawberry() {
+    std::vector<Vec2> berry = Arc({0, 0.3f}, 0.58f, 0, 180, 10);
+    berry.insert(berry.end(), {{-0.5f, 0.0f}, {-0.3f, -0.45f}, {0, -0.8f}, {0.3f, -0.45f}, {0.5f, 0.0f}});
+    PaintingSketch sketch{"strawberry",
+                          {P::red, P::leafGreen, P::yellow},
+                          {
+                              S::Polygon(P::red, berry),
+                              S::Ellipse(P::leafGreen, {-0.24f, 0.66f}, {0.26f, 0.09f}, 20),
+                              S::Ellipse(P::leafGreen, {0.24f, 0.66f}, {0.26f, 0.09f}, -20),
+                              S::Stroke(P::leafGreen, {{0, 0.66f}, {0.02f, 0.86f}}, 0.07f),
+                          }};
+    const Vec2 seeds[] = {{-0.3f, 0.3f},  {0, 0.4f},       {0.3f, 0.3f},   {-0.15f, 0.05f},
+                          {0.15f, 0.05f}, {-0.2f, -0.25f}, {0.2f, -0.25f}, {0, -0.5f}};
+    for (const Vec2& seed : seeds) sketch.shapes.push_back(S::Ellipse(P::yellow, seed, {0.04f, 0.06f}));
+    return sketch;
+}
+
+PaintingSketch Balloons() {
+    return {"balloons",
+            {P::red, P::blue, P::yellow, P::stemBrown},
+            {
+                S::Stroke(P::stemBrown, {{-0.4f, 0.0f}, {-0.2f, -0.45f}, {0, -0.72f}}, 0.035f),
+                S::Stroke(P::stemBrown, {{0.42f, 0.04f}, {0.2f, -0.45f}, {0, -0.72f}}, 0.035f),
+                S::Stroke(P::stemBrown, {{0, 0.22f}, {0.04f, -0.3f}, {0, -0.72f}}, 0.035f),
+                S::Polygon(P::stemBrown, {{-0.1f, -0.72f}, {0.1f, -0.72f}, {0.1f, -0.86f}, {-0.1f, -0.86f}}),
+                S::Ellipse(P::red, {-0.44f, 0.3f}, {0.3f, 0.36f}),
+                S::Ellipse(P::blue, {0.46f, 0.34f}, {0.3f, 0.36f}),
+                S::Ellipse(P::yellow, {0, 0.56f}, {0.3f, 0.36f}),
+            }};
+}
+
+PaintingSketch Sailboat() {
+    return {"sailboat",
+            {P::blue, P::red, P::yellow, P::stemBrown},
+            {
+                S::Ellipse(P::blue, {0, -0.7f}, {0.9f, 0.16f}),
+                S::Polygon(P::red, {{-0.78f, -0.3f}, {0.82f, -0.3f}, {0.56f, -0.66f}, {-0.56f, -0.66f}}),
+                S::Stroke(P::stemBrown, {{0, -0.3f}, {0, 0.84f}}, 0.06f),
+                S::Polygon(P::yellow, {{0.06f, -0.2f}, {0.06f, 0.7f}, {0.62f, -0.2f}}),
+                S::Polygon(P::yellow, {{-0.06f, -0.2f}, {-0.06f, 0.5f}, {-0.46f, -0.2f}}),
+                S::Polygon(P::red, {{0.03f, 0.84f}, {0.26f, 0.76f}, {0.03f, 0.68f}}),
+            }};
+}
+
+PaintingSketch Flower() {
+    PaintingSketch sketch{"flower",
+                          {P::red, P::orange, P::leafGreen, P::yellow},
+                          {
+                              S::Polygon(P::orange, {{-0.4f, -0.36f}, {0.4f, -0.36f}, {0.3f, -0.88f}, {-0.3f, -0.88f}}),
+                              S::Stroke(P::leafGreen, {{0, -0.36f}, {0, 0.3f}}, 0.07f),
+                              S::Ellipse(P::leafGreen, {-0.2f, -0.12f}, {0.2f, 0.08f}, -30),
+                              S::Ellipse(P::leafGreen, {0.2f, 0.0f}, {0.2f, 0.08f}, 30),
+                          }};
+    for (int i = 0; i < 6; ++i) {
+        const float a = Mathf::PI * static_cast<float>(i) / 3.0f;
+        sketch.shapes.push_back(S::Ellipse(P::red, Vec2{0, 0.5f} + Vec2{std::cos(a), std::sin(a)} * 0.24f,
+                                           {0.2f, 0.13f}, 60.0f * static_cast<float>(i)));
+    }
+    sketch.shapes.push_back(S::Circle(P::yellow, {0, 0.5f}, 0.15f));
+    return sketch;
+}
+
+PaintingSketch Rainbow() {
+    const Color bands[] = {P::red, P::orange, P::yellow, P::leafGreen, P::blue};
+    PaintingSketch sketch{"rainbow", {P::red, P::orange, P::yellow, P::leafGreen, P::blue}, {}};
+    for (int b = 0; b < 5; ++b)
+        sketch.shapes.push_back(
+            S::Stroke(bands[b], Arc({0, -0.5f}, 0.86f - 0.12f * static_cast<float>(b), 180, 0, 17), 0.12f));
+    return sketch;
+}
+
+PaintingSketch Cake() {
+    auto rect = [](Color c, float x0, float y0, float x1, float y1) {
+        return S::Polygon(c, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    };
+    PaintingSketch sketch{"cake",
+                          {P::beige, P::pink, P::red, P::yellow, P::orange},
+                          {
+                              rect(P::beige, -0.72f, -0.8f, 0.72f, -0.02f),
+                              rect(P::pink, -0.76f, -0.02f, 0.76f, 0.16f),
+                              rect(P::yellow, 0.08f, 0.16f, 0.22f, 0.62f),
+                              S::Ellipse(P::orange, {0.15f, 0.74f}, {0.07f, 0.12f}),
+                              S::Circle(P::red, {-0.34f, 0.3f}, 0.14f),
+                          }};
+    for (int i = 0; i < 5; ++i)
+        sketch.shapes.push_back(S::Ellipse(P::pink, {-0.6f + 0.3f * static_cast<float>(i), -0.1f}, {0.07f, 0.16f}));
+    return sketch;
+}
+
+PaintingSketch Rocket() {
+    return {"rocket",
+            {P::blue, P::red, P::darkBlue, P::yellow, P::orange},
+            {
+                S::Polygon(P::orange, {{-0.14f, -0.62f}, {0.14f, -0.62f}, {0, -0.92f}}),
+                S::Polygon(P::red, {{-0.24f, -0.2f}, {-0.5f, -0.6f}, {-0.24f, -0.5f}}),
+                S::Polygon(P::red, {{0.24f, -0.2f}, {0.5f, -0.6f}, {0.24f, -0.5f}}),
+                S::Polygon(P::blue, {{-0.26f, -0.6f}, {0.26f, -0.6f}, {0.28f, 0.3f}, {-0.28f, 0.3f}}),
+                S::Polygon(P::red, {{-0.28f, 0.3f}, {0.28f, 0.3f}, {0.12f, 0.66f}, {0, 0.78f}, {-0.12f, 0.66f}}),
+                S::Circle(P::darkBlue, {0, 0.0f}, 0.16f),
+                S::Circle(P::yellow, {0, 0.0f}, 0.1f),
+            }};
+}
+
 }  // namespace
 
 const std::vector<PaintingSketch>& ItemSketches() {
-    static const std::vector<PaintingSketch> sketches{Apple(), Banana(), Cup(),    Mushroom(),
-                                                      House(), Fish(),   Carrot(), Sun()};
+    static const std::vector<PaintingSketch> sketches{Apple(),    Banana(),     Cup(),      Mushroom(),   House(),
+                                                      Fish(),     Carrot(),     Sun(),      Lemon(),      Cherries(),
+                                                      Pear(),     Watermelon(), IceCream(), Strawberry(), Balloons(),
+                                                      Sailboat(), Flower(),     Rainbow(),  Cake(),       Rocket()};
     return sketches;
 }
 

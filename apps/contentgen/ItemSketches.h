@@ -10,8 +10,10 @@
 
 namespace pd {
 
-/// Every item's sketch: "apple", "banana", "cup", "mushroom", "house",
-/// "fish", "carrot", "sun".
+/// Every item's sketch, in the order of ItemModelIds(): "apple", "banana",
+/// "cup", "mushroom", "house", "fish", "carrot", "sun", "lemon", "cherries",
+/// "pear", "watermelon", "icecream", "strawberry", "balloons", "sailboat",
+/// "flower", "rainbow", "cake", "rocket".
 const std::vector<PaintingSketch>& ItemSketches();
 
 /// The sketch of `itemId`, or nullptr when there is none.

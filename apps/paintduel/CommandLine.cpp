@@ -45,6 +45,9 @@ constexpr const char* kUsage =
     "  --autoplay N          the built-in player plays N stages\n"
     "  --screen WxH          screen size in pixels (default 720x1280)\n"
     "  --screenshot FILE     write a PNG of the last frame at exit\n"
+    "  --screenshot-every-phase DIR\n"
+    "                        with --autoplay: a PNG of every phase of every stage into DIR\n"
+    "  --print-live          log the live objects and subscriptions at the start of every stage\n"
     "  --record FILE         windowed runs: write the live input as a script that replays the session\n"
     "  --scene NAME          start in another scene than Loading (tests)\n"
     "  --help                print this text\n"
@@ -83,6 +86,26 @@ std::string CheckWritable(const std::string& path) {
     return {};
 }
 
+/// Empty when `path` is a folder that can be written, or a new name in an
+/// existing writable folder, else the reason. Creates nothing.
+std::string CheckWritableFolder(const std::string& path) {
+    if (path.empty()) return "needs a folder name";
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        if (!fs::is_directory(path, ec)) return QuotedText(path) + " is not a folder";
+        if (::access(path.c_str(), W_OK | X_OK) != 0)
+            return "cannot write into " + QuotedText(path) + ": " + std::strerror(errno);
+        return {};
+    }
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    if (!fs::is_directory(parent, ec))
+        return "cannot make " + QuotedText(path) + ": folder " + QuotedText(parent.string()) + " does not exist";
+    if (::access(parent.c_str(), W_OK | X_OK) != 0)
+        return "cannot make " + QuotedText(path) + ": " + std::strerror(errno);
+    return {};
+}
+
 enum class Flag {
     Headless,
     Dt,
@@ -100,6 +123,8 @@ enum class Flag {
     Autoplay,
     Screen,
     Screenshot,
+    PhaseScreenshots,
+    PrintLive,
     Record,
     Scene,
     Help,
@@ -128,6 +153,8 @@ constexpr FlagInfo kFlags[] = {
     {"--autoplay", Flag::Autoplay, true},
     {"--screen", Flag::Screen, true},
     {"--screenshot", Flag::Screenshot, true},
+    {"--screenshot-every-phase", Flag::PhaseScreenshots, true},
+    {"--print-live", Flag::PrintLive, false},
     {"--record", Flag::Record, true},
     {"--scene", Flag::Scene, true},
     {"--help", Flag::Help, false},
@@ -142,6 +169,9 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             return {};
         case Flag::TraceAll:
             o.traceAll = true;
+            return {};
+        case Flag::PrintLive:
+            o.printLive = true;
             return {};
         case Flag::Help:
             return {};  // handled by Parse
@@ -245,6 +275,10 @@ std::string Apply(Flag flag, const std::string& value, RunOptions& o) {
             if (auto why = CheckWritable(value); !why.empty()) return why;
             o.screenshotPath = value;
             return {};
+        case Flag::PhaseScreenshots:
+            if (auto why = CheckWritableFolder(value); !why.empty()) return why;
+            o.phaseScreenshotDir = value;
+            return {};
         case Flag::Record:
             if (auto why = CheckWritable(value); !why.empty()) return why;
             o.recordPath = value;
@@ -318,6 +352,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         if (std::string why = Apply(info->flag, value, o); !why.empty())
             return UsageError(std::string(name) + ": " + why);
     }
+    if (!o.phaseScreenshotDir.empty() && !o.autoplayStages)
+        return UsageError("--screenshot-every-phase: needs --autoplay (the built-in player knows the phases)");
     if (o.autoplayStages && !o.scriptPath.empty())
         return UsageError("--autoplay: cannot be combined with --script (both drive the input)");
     if (!o.recordPath.empty() && (o.headless || !o.scriptPath.empty() || o.autoplayStages))

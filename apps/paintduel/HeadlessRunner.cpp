@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <random>
 
 #include "apps/paintduel/GameSession.h"
 #include "apps/paintduel/InputScript.h"
+#include "apps/paintduel/LiveCountReporter.h"
 #include "apps/paintduel/PlaybackTrace.h"
 #include "apps/paintduel/RunLimits.h"
 #include "apps/paintduel/TraceFileSink.h"
@@ -137,8 +139,26 @@ int HeadlessRunner::Run() {
     game.headless = _driver == nullptr;
     if (const int code = session.Start(game); code != 0) return code;
 
-    std::unique_ptr<InputSource> autoplay;
-    if (_options.autoplayStages) autoplay = MakeAutoplay(*_options.autoplayStages);
+    std::unique_ptr<AutoplayPlayer> autoplay;
+    if (_options.autoplayStages) {
+        autoplay = MakeAutoplay(*_options.autoplayStages);
+        if (!_options.phaseScreenshotDir.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(_options.phaseScreenshotDir, ec);
+            if (ec) Log::Warning("--screenshot-every-phase: cannot make " + PrintableText(_options.phaseScreenshotDir));
+            autoplay->SetPhaseHook([this](int round, AutoplayPlayer::Phase phase) {
+                if (!_screenshot) return;
+                // 003-2-painting.png: the round, then the phase in the order they come.
+                char name[64];
+                std::snprintf(name, sizeof name, "%03d-%d-%s.png", round, static_cast<int>(phase) + 1,
+                              AutoplayPlayer::PhaseName(phase));
+                _screenshot((std::filesystem::path(_options.phaseScreenshotDir) / name).string());
+            });
+        }
+    }
+    std::optional<LiveCountReporter> liveCounts;
+    if (_options.printLive) liveCounts.emplace();
+    _liveCounts = liveCounts ? &*liveCounts : nullptr;
     if (player)
         session.engine().SetInputSource(player.get());
     else
@@ -155,6 +175,7 @@ int HeadlessRunner::Run() {
             Log::Warning("--screenshot " + PrintableText(_options.screenshotPath) +
                          ": no renderer in this run; not written");
     }
+    _liveCounts = nullptr;
     session.Stop();
     playback.reset();
     if (trace) trace->Flush();
@@ -204,6 +225,7 @@ int HeadlessRunner::RunFrames(ScriptPlayer* player) {
         if (_driver && !_driver->BeforeFrame(frameDt)) return 0;
         Engine::Current()->Frame(frameDt);
         ++_framesRun;
+        if (_liveCounts) _liveCounts->AfterFrame();
         if (_driver) _driver->AfterFrame();
     }
 }

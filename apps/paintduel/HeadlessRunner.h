@@ -35,6 +35,8 @@
 
 namespace pd {
 
+class LiveCountReporter;
+
 /// Drives the frames of a windowed run (DesktopRunner): the live delta time,
 /// and the drawing after every frame. Without one the run is headless.
 class FrameDriver {
@@ -75,6 +77,7 @@ private:
     RunOptions _options;
     ScriptPlayer::ScreenshotHook _screenshot;
     FrameDriver* _driver = nullptr;
+    LiveCountReporter* _liveCounts = nullptr;  // --print-live, while Run() lives
     long _framesRun = 0;
     uint64_t _seed = 0;
 };

@@ -49,6 +49,13 @@ struct RunOptions {
     bool screenGiven = false;
     /// --screenshot: a PNG of the last frame, written at exit where a renderer exists.
     std::string screenshotPath;
+    /// --screenshot-every-phase: with --autoplay, a folder that receives one
+    /// PNG per phase (menu, painting, reveal, judging, result) of every stage
+    /// played; made when missing (its parent must exist).
+    std::string phaseScreenshotDir;
+    /// --print-live: log the live objects and channel subscriptions at the
+    /// start of every stage (LiveCountReporter.h).
+    bool printLive = false;
     /// --record: windowed runs write their live input here as an input script.
     std::string recordPath;
     /// --scene: the first scene ("Loading", which goes on to "Main"; tests

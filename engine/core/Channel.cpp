@@ -26,9 +26,19 @@ ChannelBase::ChannelBase(const char* name, ChannelKind kind, void* noOpReceiver)
     : _block(NewBlock(2)), _name(name ? name : ""), _kind(kind) {
     _block->items[0] = {noOpReceiver, nullptr};  // thunk set by the typed channel
     _block->size = 1;
+    _older = s_newest;
+    if (_older) _older->_newer = this;
+    s_newest = this;
 }
 
-ChannelBase::~ChannelBase() { Release(_block); }
+ChannelBase::~ChannelBase() {
+    if (_newer)
+        _newer->_older = _older;
+    else
+        s_newest = _older;
+    if (_older) _older->_newer = _newer;
+    Release(_block);
+}
 
 void ChannelBase::Add(Subscriber s) {
     Block* b = _block;

@@ -22,10 +22,13 @@
 //   a callee.
 // - A handler that throws ends the raise there (later subscribers are not
 //   called) and the exception reaches the raiser; the channel stays usable.
+// - Every live channel is on one program-wide list (ForEachLive), so a
+//   developer tool can count the subscriptions the game holds at a moment.
 // Costs: a raise allocates nothing; a change made while the channel is
 // being raised copies the list once (one allocation); other changes grow
 // the list in place. The handler is bound at compile time: no virtual call
-// and no std::function per subscriber.
+// and no std::function per subscriber. Joining and leaving the list of live
+// channels is a few pointer writes at construction and destruction.
 // Not guaranteed: anything across threads (single-threaded by design).
 
 #include <cstdint>
@@ -60,6 +63,17 @@ public:
 
     /// Entries now in the list, the no-op subscriber included.
     int SubscriberCount() const { return static_cast<int>(_block->size); }
+    /// The receiver of entry `i` (0 is the no-op subscriber's, usually
+    /// nullptr); `i` must be below SubscriberCount().
+    const void* ReceiverAt(int i) const { return _block->items[i].receiver; }
+
+    /// Calls `visit(channel)` for every channel alive now, newest first:
+    /// the program-wide ones, every window's own pair and every UI listener
+    /// list. `visit` must not create or destroy channels.
+    template <class F>
+    static void ForEachLive(F&& visit) {
+        for (const ChannelBase* c = s_newest; c; c = c->_older) visit(*c);
+    }
 
 protected:
     struct Block {
@@ -94,6 +108,13 @@ protected:
     const char* _name;
     ChannelKind _kind;
     const GameObject* _ownerObject = nullptr;
+
+private:
+    // The list of live channels, newest first. Constant-initialised, so a
+    // channel made during static initialisation in any file finds it ready.
+    static constinit inline ChannelBase* s_newest = nullptr;
+    ChannelBase* _older = nullptr;
+    ChannelBase* _newer = nullptr;
 };
 
 template <class... Args>

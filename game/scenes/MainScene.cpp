@@ -50,8 +50,11 @@ bool CheckItemsFitThePalette(const AssetDatabase& assets, ConfigErrors& errors) 
 
 const std::vector<std::string>& MainSceneInstallerTypes() {
     // One for each config that the scene's components receive by injection.
-    static const std::vector<std::string> types = {"StagesInstaller", "DisplayInstaller", "PaintingInstaller",
-                                                   "InputInstaller", "ZelkRemoteConfigInstaller"};
+    static const std::vector<std::string> types = {
+        "StagesInstaller",           "DisplayInstaller",    "PaintingInstaller",  "InputInstaller",
+        "CameraInstaller",           "MusicInstaller",      "SFXInstaller",       "HapticFeedbackInstaller",
+        "ZelkRemoteConfigInstaller", "EnemyInstaller",      "RevealingInstaller", "JudgesInstaller",
+        "CharactersInstaller",       "TranslationInstaller"};
     return types;
 }
 

@@ -46,6 +46,7 @@
 #include "game/haptics/HapticFeedbackButton.h"
 #include "game/haptics/HapticFeedbackController.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/localisation/Translatable3DLabel.h"
 #include "game/localisation/TranslatableUILabel.h"
 #include "game/localisation/TranslationController.h"
 #include "game/localisation/TranslationCurrentLanguageLabel.h"
@@ -195,6 +196,7 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     Add<RewardedVideoCanvasGroup>(o.rewardedVideoGroup);
     Add<ZelkDestroyOnFeatureDisabled>(o.skipButton);
     Add<ZelkDestroyOnFeatureDisabled>(o.rewardedVideo);
+    Add<ZelkDestroyOnFeatureEnabled>(o.nextStageHint);
     Add<ZelkDestroyOnFeatureDisabled>(o.devPanel);
     Add<ZelkDestroyOnFeatureDisabled>(o.inspector);
 
@@ -223,6 +225,7 @@ void AttachMainSceneComponents(Scene& scene, MainSceneObjects& o) {
     Add<TranslationCurrentLanguageLabel>(o.languageLabel);
     Add<TranslationNextLanguageButton>(o.languageNextButton);
     for (const TranslatedLabel& t : o.translatedLabels) Add<TranslatableUILabel>(t.label);
+    Add<Translatable3DLabel>(o.judgesSign);
     Add<PhysicalButtonController>(o.keys);
 
     // The camera rig and its controller.

@@ -10,6 +10,7 @@
 #include "game/contest/CharacterChangeNameButton.h"
 #include "game/contest/RevealingController.h"
 #include "game/contest/RevealingHintLabel.h"
+#include "game/localisation/Translatable3DLabel.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/art/CharacterModels.h"
@@ -25,6 +26,7 @@ const Color kInk{0.2f, 0.18f, 0.22f, 1};
 const Color kField{1, 0.98f, 0.95f, 1};
 const Color kBar{1, 0.97f, 0.92f, 0.92f};
 const Color kHint{0.2f, 0.18f, 0.22f, 0.4f};
+const Color kSign{1, 0.86f, 0.45f, 1};  // gold lettering on the table's cloth
 
 GameObject& Prop(GameObject& parent, const std::string& name, Mesh mesh) {
     GameObject& o = parent.CreateChild(name);
@@ -56,6 +58,9 @@ void BuildContestWorld(Scene& scene, GameObject& studio, MainSceneObjects& o) {
     // paintings hang on while the judges vote.
     Prop(studio, "PaintingDisplay", BuildPaintingDisplayModel());
     GameObject& table = Prop(studio, "JudgesTable", BuildJudgesTableModel());
+    // The panel's name on the front of the table, in the player's language.
+    o.judgesSign = &table.CreateChild("Sign");
+    Label(*o.judgesSign, "Judges", 0.11f, kSign).worldSpace = true;
     o.judgesSpawner = &table.CreateChild("JudgesSpawner");
     for (int i = 0; i < kJudgeSeats; ++i)
         o.judgeSeats.push_back(&o.judgesSpawner->CreateChild("JudgeSeat" + std::to_string(i)));
@@ -109,6 +114,10 @@ void WireContest(const MainSceneObjects& o) {
     auto* revealing = o.revealingController->GetComponent<RevealingController>();
     assert(hint && revealing && "WireContest(): a component the attach-order list adds is missing");
     hint->revealing = revealing;
+    auto* sign = o.judgesSign->GetComponent<Translatable3DLabel>();
+    assert(sign && "WireContest(): the judges' sign has no translated label");
+    sign->translationCode = "JUDGES";
+    sign->updateOnStart = true;
 }
 
 }  // namespace pd

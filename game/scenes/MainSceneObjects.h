@@ -80,6 +80,7 @@ struct MainSceneObjects {
     GameObject* rewardedVideo = nullptr;  // the stage-finished window's offers, behind "rewardedVideo"
     GameObject* rewardedVideoButton = nullptr;
     GameObject* rewardedVideoGroup = nullptr;
+    GameObject* nextStageHint = nullptr;  // shown in the offers' place when there are none
 
     // Developer tools (MainSceneDevTools.cpp), in the developer corner and their pop-up.
     GameObject* inspectorOpenButton = nullptr;
@@ -97,6 +98,7 @@ struct MainSceneObjects {
     GameObject* revealingController = nullptr;
     GameObject* judgesController = nullptr;
     GameObject* judgesSpawner = nullptr;
+    GameObject* judgesSign = nullptr;  // the translated sign on the judges' table
     std::vector<GameObject*> judgeSeats;
     GameObject* charactersController = nullptr;
     GameObject* playerCharacterPoint = nullptr;

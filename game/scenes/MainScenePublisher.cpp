@@ -54,21 +54,27 @@ void BuildMainPublisher(Scene& scene, MainSceneObjects& o) {
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
+    // Where no offers are made, a line about what comes next takes their place.
+    o.nextStageHint = &ui::Rect(*o.finished, "NextStageHint");
+    ui::AddTranslatedLabel(*o.nextStageHint, "NEXT_STAGE_HINT", kNote, o.translatedLabels);
 }
 
 bool WireMainPublisher(const MainSceneObjects& o, ZelkRemoteConfig& features, ConfigErrors& errors) {
+    // Each object goes when its feature is off, or (`whenOn`) when it is on.
     struct Gate {
         GameObject* object;
         const char* featureId;
+        bool whenOn;
     } gates[] = {
-        {o.skipButton, "skipButton"},
-        {o.rewardedVideo, "rewardedVideo"},
-        {o.devPanel, "devtools"},
-        {o.inspector, "devtools"},
+        {o.skipButton, "skipButton", false},      {o.rewardedVideo, "rewardedVideo", false},
+        {o.nextStageHint, "rewardedVideo", true}, {o.devPanel, "devtools", false},
+        {o.inspector, "devtools", false},
     };
     bool ok = true;
     for (const Gate& g : gates) {
-        auto* gate = g.object ? g.object->GetComponent<ZelkDestroyOnFeatureDisabled>() : nullptr;
+        ZelkFeatureGate* gate = nullptr;
+        if (g.object && g.whenOn) gate = g.object->GetComponent<ZelkDestroyOnFeatureEnabled>();
+        if (g.object && !g.whenOn) gate = g.object->GetComponent<ZelkDestroyOnFeatureDisabled>();
         assert(gate && "WireMainPublisher(): a gate the attach-order list adds is missing");
         gate->featureId = g.featureId;
         bool listed = false;

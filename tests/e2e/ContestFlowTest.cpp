@@ -55,7 +55,7 @@ TEST_F(ContestFlowTest, AForcedWinRunsTheWholeChainAndStoresTheNextStage) {
     std::vector<std::string> chain = {
         "PaintingController.PaintingFinished []",
         "RevealingController.RevealingStarted []",
-        "EnemyController.RequestTextureApply [\"apple_",
+        "EnemyController.RequestTextureApply [\"lemon_",
         "RevealingController.RevealingFinished []",
         "JudgesController.JudgingStarted []",
     };
@@ -79,7 +79,7 @@ TEST_F(ContestFlowTest, AForcedLossStoresNothingAndContinuingReplaysTheSameItem)
                                 "StagesController.StageFinished [0,false]",
                                 "CharactersController.RequestSpawnWinningCharacter [\"EnemyCharacter\"]",
                                 "ContinueButton.RequestNextStage []", "StagesController.RequestStageSpawn [0,",
-                                "DisplayController.DisplayItemSpawnRequested [\"ItemApple\"]"}));
+                                "DisplayController.DisplayItemSpawnRequested [\"ItemLemon\"]"}));
     EXPECT_EQ(Count(trace, "StagesController.RequestStageSpawn [0,"), 2);
     const auto prefs = Prefs();
     EXPECT_FALSE(prefs["values"].contains("Stage")) << prefs.dump();

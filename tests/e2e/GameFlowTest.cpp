@@ -42,7 +42,7 @@ TEST_F(GameFlowTest, TheFirstTickSpawnsTheStoredStageWithTheFirstConfig) {
     EXPECT_EQ(lines[2], "TranslationController.LanguageChanged [\"en-us\"]");
     EXPECT_EQ(lines[3], "StagesController.RequestStageSpawn [0,\"Stage01\"]");
     EXPECT_TRUE(InOrder(lines, {"StagesController.RequestStageSpawn [0,\"Stage01\"]",
-                                "DisplayController.DisplayItemSpawnRequested [\"ItemApple\"]",
+                                "DisplayController.DisplayItemSpawnRequested [\"ItemLemon\"]",
                                 "PaintingCanvasSpawnerView.CanvasSpawned [\"PlayerCanvas\"]",
                                 "StagesController.StageProgressChanged [0]"}));
     EXPECT_TRUE(InOrder(lines, {"Window.Opened@MainMenuWindow"}));
@@ -124,15 +124,15 @@ TEST_F(GameFlowTest, APaintingSessionPaintsBothColoursSnapsAndFinishes) {
     for (auto& e : std::filesystem::directory_iterator(File("Assets/_Game/Art/Textures/EnemyPaintings")))
         snaps.push_back(e.path());
     ASSERT_EQ(snaps.size(), 1u) << last.output;
-    EXPECT_EQ(snaps[0].filename().string().rfind("EnemyPainting_apple_", 0), 0u);
+    EXPECT_EQ(snaps[0].filename().string().rfind("EnemyPainting_lemon_", 0), 0u);
     std::string err;
     auto snap = Texture2D::LoadFromFile(snaps[0].string(), &err);
     ASSERT_NE(snap, nullptr) << err;
     ASSERT_EQ(snap->width(), 512);
     // The tool starts at the canvas centre and moves 1.2 canvas units per
     // screen height of drag, clamped to ±0.26 on a 0.55 canvas; uv = 0.5 + p / 0.55.
-    const Color32 red{219, 33, 28, 255}, green{77, 168, 56, 255}, white{255, 255, 255, 255};
-    EXPECT_TRUE(ColourNear(*snap, 395, 343, 8, red)) << "middle of the first stroke";
+    const Color32 yellow{250, 214, 51, 255}, green{77, 168, 56, 255}, white{255, 255, 255, 255};
+    EXPECT_TRUE(ColourNear(*snap, 395, 343, 8, yellow)) << "middle of the first stroke";
     EXPECT_TRUE(ColourNear(*snap, 356, 483, 10, green)) << "middle of the second stroke";
     for (auto [x, y] : {std::pair{60, 60}, std::pair{450, 60}, std::pair{60, 450}, std::pair{256, 150}})
         EXPECT_TRUE(ColourNear(*snap, x, y, 0, white)) << "untouched at " << x << "," << y;

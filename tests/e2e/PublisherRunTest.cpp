@@ -103,8 +103,8 @@ TEST_F(PublisherRunTest, AWonStageIsLoggedAsStartedThenCompletedWithOneBasedNumb
                "wait 0.5\nclick StartGameButton\nwait 0.5\nclick SkipStageButton\nwait 1.5\nclick ContinueButton\n"
                "wait 0.5\nclick StartGameButton\nframes 2\n")});
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    const std::string first = R"({"userLevel":1,"missionType":"Levels","missionID":1,"paintItemId":"apple"})";
-    const std::string second = R"({"userLevel":2,"missionType":"Levels","missionID":2,"paintItemId":"banana"})";
+    const std::string first = R"({"userLevel":1,"missionType":"Levels","missionID":1,"paintItemId":"lemon"})";
+    const std::string second = R"({"userLevel":2,"missionType":"Levels","missionID":2,"paintItemId":"cherries"})";
     EXPECT_EQ(
         Analytics(),
         (std::vector<std::string>{
@@ -123,7 +123,7 @@ TEST_F(PublisherRunTest, ALostStageIsLoggedAsStartedThenFailed) {
     if (!Find(trace, "JudgesController.JudgingFinished"))
         GTEST_SKIP() << "no judging in this build: a stage is only lost by the judges' votes";
     ASSERT_EQ(last.exitCode, 0) << last.output;
-    const std::string params = R"({"userLevel":1,"missionType":"Levels","missionID":1,"paintItemId":"apple"})";
+    const std::string params = R"({"userLevel":1,"missionType":"Levels","missionID":1,"paintItemId":"lemon"})";
     const auto events = Analytics();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0], "missionStarted " + params);

@@ -279,7 +279,7 @@ TEST_F(UnsafeInputRunTest, TheSnapshotNeverGoesThroughALink) {
         std::tm local{};
         ::localtime_r(&t, &local);
         char name[96];
-        std::strftime(name, sizeof name, "EnemyPainting_apple_%Y-%m-%d_%H.%M.%S.png", &local);
+        std::strftime(name, sizeof name, "EnemyPainting_lemon_%Y-%m-%d_%H.%M.%S.png", &local);
         fs::create_symlink(victim, File(folder + "/" + name));
     }
     r = run();
@@ -292,7 +292,7 @@ TEST_F(UnsafeInputRunTest, TheSnapshotNeverGoesThroughALink) {
 
     // 3. An item id with control characters is refused with a printable message.
     const std::string content = CopyContent();
-    EditJson(content, "ItemApple.json", [](nlohmann::ordered_json& j) { j["itemId"] = "ap\nple\x1b[2J"; });
+    EditJson(content, "ItemLemon.json", [](nlohmann::ordered_json& j) { j["itemId"] = "ap\nple\x1b[2J"; });
     r = run({"--content", content});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(Contains(r.output, "item id \"ap\\x0aple\\x1b[2J\" cannot be part of a file name")) << r.output;

@@ -17,7 +17,9 @@ struct ArtPalette {
     static constexpr Color blue{0.16f, 0.36f, 0.86f};       ///< cup, house door and window, fish stripe
     static constexpr Color orange{0.96f, 0.56f, 0.15f};     ///< cup band, fish, carrot, sun rays
     static constexpr Color darkBlue{0.10f, 0.16f, 0.45f};   ///< saucer, cup rim
-    static constexpr Color beige{0.90f, 0.80f, 0.60f};      ///< mushroom stem and spots
+    static constexpr Color beige{0.90f, 0.80f, 0.60f};      ///< mushroom stem and spots, ice-cream cone, cake
+    static constexpr Color pink{0.96f, 0.55f, 0.72f};       ///< ice-cream scoop, cake frosting
+    static constexpr Color pearGreen{0.68f, 0.80f, 0.24f};  ///< the pear
 };
 
 }  // namespace pd

@@ -231,12 +231,232 @@ Mesh Sun() {
     return MeshBuilder::Merge(parts);
 }
 
+Mesh Lemon() {
+    // An egg-shaped body lying on its side with a nub at each end and a leaf on top.
+    constexpr float y = 0.16f;
+    return MeshBuilder::Merge({
+        Part(MeshBuilder::Sphere(1.0f, 14, 8), P::yellow, {0, y, 0}, {}, {0.25f, 0.16f, 0.16f}),
+        Part(MeshBuilder::Sphere(0.035f, 8, 4), P::yellow, {-0.245f, y + 0.005f, 0}),
+        Part(MeshBuilder::Sphere(0.03f, 8, 4), P::yellow, {0.245f, y - 0.005f, 0}),
+        Part(MeshBuilder::Cylinder(0.012f, 0.05f, 6), P::leafGreen, {0.04f, y + 0.17f, 0}, {0, 0, -20}),
+        Part(Leaf(0.17f, 0.08f, 0.014f), P::leafGreen, {0.05f, y + 0.18f, -0.01f}, {0, 15, 22}),
+    });
+}
+
+Mesh Cherries() {
+    // Two cherries on bent stems that meet at the top under one leaf.
+    const Vec3 top{0.01f, 0.44f, 0};
+    std::vector<Mesh> parts;
+    const struct {
+        Vec3 at;
+        float radius;
+    } cherries[] = {{{-0.12f, 0.095f, 0}, 0.095f}, {{0.12f, 0.085f, 0.02f}, 0.085f}};
+    for (const auto& c : cherries) {
+        parts.push_back(Part(MeshBuilder::Sphere(c.radius, 12, 8), P::red, c.at));
+        const Vec3 from = c.at + Vec3{0, c.radius * 0.9f, 0};
+        const Vec3 mid = from + (top - from) * 0.5f + Vec3{(c.at.x < 0 ? -0.04f : 0.04f), 0, 0};
+        parts.push_back(Part(ArtShapes::Tube({from, mid, top}, {0.011f, 0.01f, 0.009f}, 5), P::leafGreen, {}));
+    }
+    parts.push_back(Part(Leaf(0.16f, 0.075f, 0.014f), P::leafGreen, top + Vec3{0, 0, -0.01f}, {0, 20, 20}));
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Pear() {
+    // A lathe pear: a round bottom, a waist and a narrow top, with its stalk.
+    const std::vector<Vec2> body{{0, 0.02f},    {0.1f, 0.0f},  {0.18f, 0.05f},  {0.205f, 0.13f}, {0.185f, 0.22f},
+                                 {0.13f, 0.3f}, {0.1f, 0.37f}, {0.085f, 0.43f}, {0.05f, 0.465f}, {0.0f, 0.47f}};
+    return MeshBuilder::Merge({
+        Part(ArtShapes::Lathe(body, 12), P::pearGreen, {}),
+        Part(MeshBuilder::Cylinder(0.014f, 0.09f, 6), P::stemBrown, {0.012f, 0.5f, 0}, {0, 0, -15}),
+    });
+}
+
+Mesh Watermelon() {
+    // A slice standing on its rind: the green rind, the red flesh in front
+    // of it and dark seeds on the flesh.
+    // A little more than half the melon: the cut runs above its middle.
+    std::vector<Vec2> rind, flesh;
+    constexpr int kPoints = 14;
+    for (int i = 0; i <= kPoints; ++i) {
+        const float a = (165.0f + 210.0f * static_cast<float>(i) / kPoints) * Mathf::Deg2Rad;
+        rind.push_back({0.32f * std::cos(a), 0.32f * std::sin(a)});
+        flesh.push_back({0.27f * std::cos(a), 0.27f * std::sin(a)});
+    }
+    std::vector<Mesh> parts{
+        Part(ArtShapes::Extrude(rind, 0.08f), P::leafGreen, {0, 0.32f, 0}),
+        Part(ArtShapes::Extrude(flesh, 0.09f), P::red, {0, 0.32f, 0}),
+    };
+    const Vec2 seeds[] = {{-0.14f, -0.07f}, {0, -0.1f}, {0.14f, -0.07f}, {-0.07f, -0.17f}, {0.07f, -0.17f}};
+    for (const Vec2& seed : seeds)
+        parts.push_back(Part(MeshBuilder::Sphere(1.0f, 6, 4), P::stemBrown, {seed.x, 0.32f + seed.y, -0.046f}, {},
+                             {0.014f, 0.022f, 0.006f}));
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh IceCream() {
+    // A waffle cone held in a little ring, a pink scoop and a cherry on top.
+    std::vector<Mesh> parts{
+        Part(MeshBuilder::Cylinder(0.09f, 0.025f, 12), P::beige, {0, 0.0125f, 0}),
+        Part(MeshBuilder::Cone(0.125f, 0.3f, 12), P::beige, {0, 0.175f, 0}, {180, 0, 0}),
+        Part(MeshBuilder::Sphere(0.15f, 12, 8), P::pink, {0, 0.37f, 0}),
+        Part(MeshBuilder::Sphere(0.04f, 8, 6), P::red, {0.01f, 0.545f, 0}),
+    };
+    // Drips of the scoop over the rim of the cone.
+    for (int i = 0; i < 6; ++i) {
+        const float a = (60.0f * static_cast<float>(i) + 15.0f) * Mathf::Deg2Rad;
+        parts.push_back(Part(MeshBuilder::Sphere(0.04f, 8, 4), P::pink,
+                             {0.12f * std::cos(a), 0.28f - 0.02f * static_cast<float>(i % 2), 0.12f * std::sin(a)}));
+    }
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Strawberry() {
+    // A heart-shaped berry standing on its tip, yellow seeds on the front,
+    // a crown of leaves and a stalk.
+    const std::vector<Vec2> body{{0, 0},        {0.05f, 0.04f}, {0.12f, 0.12f}, {0.175f, 0.22f},
+                                 {0.19f, 0.3f}, {0.17f, 0.36f}, {0.1f, 0.395f}, {0, 0.4f}};
+    std::vector<Mesh> parts{Part(ArtShapes::Lathe(body, 12), P::red, {})};
+    for (float s = 1.4f; s < 5.6f; s += 0.7f)
+        for (float phi = 200; phi <= 340; phi += 35) {
+            Vec3 at, normal;
+            ProfilePoint(body, s, phi + (static_cast<int>(s * 10) % 2) * 17.0f, at, normal);
+            parts.push_back(Part(MeshBuilder::Sphere(1.0f, 6, 4), P::yellow, at, ArtShapes::EulerFromUp(normal),
+                                 {0.012f, 0.006f, 0.018f}));
+        }
+    for (int i = 0; i < 5; ++i)
+        parts.push_back(
+            Part(Leaf(0.12f, 0.05f, 0.012f), P::leafGreen, {0, 0.395f, 0}, {0, 72.0f * static_cast<float>(i), -12}));
+    parts.push_back(Part(MeshBuilder::Cylinder(0.013f, 0.07f, 6), P::leafGreen, {0, 0.43f, 0}));
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Balloons() {
+    // Three balloons on strings tied together above a small weight.
+    const Vec3 knot{0, 0.06f, 0};
+    std::vector<Mesh> parts{
+        Part(MeshBuilder::RoundedBox({0.08f, 0.05f, 0.06f}, 0.012f, 1), P::stemBrown, {0, 0.025f, 0})};
+    const struct {
+        Vec3 at;
+        Color color;
+    } balloons[] = {{{-0.15f, 0.36f, 0.02f}, P::red}, {{0.15f, 0.38f, 0.0f}, P::blue}, {{0, 0.45f, -0.03f}, P::yellow}};
+    for (const auto& b : balloons) {
+        parts.push_back(Part(MeshBuilder::Sphere(1.0f, 12, 8), b.color, b.at, {}, {0.1f, 0.12f, 0.1f}));
+        parts.push_back(Part(MeshBuilder::Cone(0.02f, 0.025f, 6), b.color, b.at + Vec3{0, -0.125f, 0}, {180, 0, 0}));
+        const Vec3 from = b.at + Vec3{0, -0.135f, 0};
+        parts.push_back(
+            Part(ArtShapes::Tube({from, (from + knot) * 0.5f + Vec3{0.015f, 0, 0}, knot}, {0.004f, 0.004f, 0.004f}, 4),
+                 P::stemBrown, {}));
+    }
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Sailboat() {
+    // A red hull on a blue wave, a brown mast and a yellow sail.
+    Mesh hull = ArtShapes::Extrude({{-0.27f, 0.1f}, {0.29f, 0.1f}, {0.2f, 0}, {-0.2f, 0}}, 0.14f);
+    Mesh sail = ArtShapes::Extrude({{0.0f, 0.0f}, {0.0f, 0.3f}, {0.2f, 0.0f}}, 0.015f);
+    Mesh jib = ArtShapes::Extrude({{0.0f, 0.0f}, {0.0f, 0.24f}, {-0.14f, 0.0f}}, 0.015f);
+    return MeshBuilder::Merge({
+        Part(MeshBuilder::Cylinder(1.0f, 0.05f, 14), P::blue, {0, 0.025f, 0}, {}, {0.32f, 1, 0.2f}),
+        Part(std::move(hull), P::red, {0, 0.04f, 0}),
+        Part(MeshBuilder::Cylinder(0.012f, 0.38f, 6), P::stemBrown, {0, 0.33f, 0}),
+        Part(std::move(sail), P::yellow, {0.02f, 0.17f, 0}),
+        Part(std::move(jib), P::yellow, {-0.02f, 0.17f, 0}),
+        Part(ArtShapes::Extrude({{0, 0}, {0.08f, -0.025f}, {0, -0.05f}}, 0.01f), P::red, {0.006f, 0.52f, 0}),
+    });
+}
+
+Mesh Flower() {
+    // A flower in a terracotta pot: stem and two leaves, red petals round a yellow heart.
+    const std::vector<Vec2> pot{{0, 0},         {0.1f, 0},      {0.13f, 0.15f}, {0.15f, 0.16f},
+                                {0.15f, 0.19f}, {0.12f, 0.19f}, {0.11f, 0.17f}, {0, 0.17f}};
+    const Vec3 head{0, 0.47f, -0.02f};
+    std::vector<Mesh> parts{
+        Part(ArtShapes::Lathe(pot, 12), P::orange, {}),
+        Part(MeshBuilder::Cylinder(0.014f, 0.3f, 6), P::leafGreen, {0, 0.32f, 0}),
+        Part(Leaf(0.13f, 0.06f, 0.012f), P::leafGreen, {0.01f, 0.27f, 0}, {0, 0, 30}),
+        Part(Leaf(0.12f, 0.055f, 0.012f), P::leafGreen, {-0.01f, 0.31f, 0}, {0, 180, 30}),
+        Part(MeshBuilder::Sphere(0.045f, 10, 6), P::yellow, head + Vec3{0, 0, -0.012f}),
+    };
+    for (int i = 0; i < 6; ++i) {
+        const float a = 60.0f * static_cast<float>(i) * Mathf::Deg2Rad;
+        parts.push_back(Part(MeshBuilder::Sphere(1.0f, 8, 6), P::red,
+                             head + Vec3{0.07f * std::cos(a), 0.07f * std::sin(a), 0},
+                             {0, 0, 60.0f * static_cast<float>(i)}, {0.055f, 0.035f, 0.015f}));
+    }
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Rainbow() {
+    // Five bands arching from one white cloud to another.
+    constexpr Color kCloud{0.97f, 0.97f, 0.98f};
+    const Color bands[] = {P::red, P::orange, P::yellow, P::leafGreen, P::blue};
+    std::vector<Mesh> parts;
+    for (int b = 0; b < 5; ++b) {
+        const float r = 0.3f - 0.042f * static_cast<float>(b);
+        std::vector<Vec3> arc;
+        for (int i = 0; i <= 14; ++i) {
+            const float a = Mathf::PI * static_cast<float>(i) / 14.0f;
+            arc.push_back({r * std::cos(a), 0.08f + r * std::sin(a), 0});
+        }
+        parts.push_back(Part(ArtShapes::Tube(arc, std::vector<float>(arc.size(), 0.021f), 6), bands[b], {}));
+    }
+    for (float side : {-1.0f, 1.0f})
+        for (const Vec3& puff : {Vec3{0, 0.07f, 0}, Vec3{0.06f, 0.05f, -0.01f}, Vec3{-0.06f, 0.05f, -0.01f}})
+            parts.push_back(Part(MeshBuilder::Sphere(0.06f, 8, 6), kCloud, Vec3{side * 0.215f, 0, 0} + puff));
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Cake() {
+    // A sponge with pink icing dripping down, a cherry and a lit candle.
+    std::vector<Mesh> parts{
+        Part(MeshBuilder::Cylinder(0.22f, 0.18f, 16), P::beige, {0, 0.09f, 0}),
+        Part(MeshBuilder::Cylinder(0.228f, 0.05f, 16), P::pink, {0, 0.2f, 0}),
+        Part(MeshBuilder::Sphere(0.04f, 8, 6), P::red, {-0.09f, 0.26f, -0.05f}),
+        Part(MeshBuilder::Cylinder(0.018f, 0.16f, 6), P::yellow, {0.04f, 0.305f, 0}),
+        Part(MeshBuilder::Sphere(1.0f, 8, 6), P::orange, {0.04f, 0.415f, 0}, {}, {0.022f, 0.04f, 0.022f}),
+    };
+    for (int i = 0; i < 10; ++i) {
+        const float a = (36.0f * static_cast<float>(i) + 8.0f) * Mathf::Deg2Rad;
+        parts.push_back(Part(MeshBuilder::Capsule(0.024f, 0.1f - 0.03f * static_cast<float>(i % 3), 6), P::pink,
+                             {0.222f * std::cos(a), 0.17f, 0.222f * std::sin(a)}));
+    }
+    return MeshBuilder::Merge(parts);
+}
+
+Mesh Rocket() {
+    // A blue rocket on a launch pad: red nose and fins, a yellow porthole with
+    // a dark rim, an orange flame under it.
+    const std::vector<Vec2> body{{0, 0.1f}, {0.07f, 0.1f}, {0.095f, 0.16f}, {0.1f, 0.3f}, {0.09f, 0.4f}, {0, 0.4f}};
+    const std::vector<Vec2> nose{{0, 0.39f}, {0.09f, 0.39f}, {0.07f, 0.46f}, {0.03f, 0.51f}, {0, 0.52f}};
+    std::vector<Mesh> parts{
+        Part(MeshBuilder::Cylinder(0.17f, 0.03f, 14), P::darkBlue, {0, 0.015f, 0}),
+        Part(ArtShapes::Lathe(body, 12), P::blue, {}),
+        Part(ArtShapes::Lathe(nose, 12), P::red, {}),
+        Part(MeshBuilder::Cone(0.045f, 0.08f, 8), P::orange, {0, 0.07f, 0}, {180, 0, 0}),
+        Part(MeshBuilder::Cylinder(0.045f, 0.02f, 12), P::darkBlue, {0, 0.29f, -0.092f}, {90, 0, 0}),
+        Part(MeshBuilder::Cylinder(0.033f, 0.024f, 12), P::yellow, {0, 0.29f, -0.096f}, {90, 0, 0}),
+    };
+    for (int i = 0; i < 3; ++i)
+        parts.push_back(
+            Part(ArtShapes::Extrude({{0.07f, 0.1f}, {0.16f, 0.03f}, {0.16f, 0.12f}, {0.085f, 0.22f}}, 0.016f), P::red,
+                 {}, {0, 90.0f + 120.0f * static_cast<float>(i), 0}));
+    return MeshBuilder::Merge(parts);
+}
+
 struct ItemBuilder {
     const char* id;
     Mesh (*build)();
 };
-constexpr ItemBuilder kItems[] = {{"apple", Apple}, {"banana", Banana}, {"cup", Cup},       {"mushroom", Mushroom},
-                                  {"house", House}, {"fish", Fish},     {"carrot", Carrot}, {"sun", Sun}};
+constexpr ItemBuilder kItems[] = {{"apple", Apple},       {"banana", Banana},
+                                  {"cup", Cup},           {"mushroom", Mushroom},
+                                  {"house", House},       {"fish", Fish},
+                                  {"carrot", Carrot},     {"sun", Sun},
+                                  {"lemon", Lemon},       {"cherries", Cherries},
+                                  {"pear", Pear},         {"watermelon", Watermelon},
+                                  {"icecream", IceCream}, {"strawberry", Strawberry},
+                                  {"balloons", Balloons}, {"sailboat", Sailboat},
+                                  {"flower", Flower},     {"rainbow", Rainbow},
+                                  {"cake", Cake},         {"rocket", Rocket}};
 
 }  // namespace
 

@@ -18,7 +18,9 @@ namespace pd {
 Mesh BuildItemModel(const std::string& itemId);
 
 /// The ids BuildItemModel() knows, in a fixed order: "apple", "banana",
-/// "cup", "mushroom", "house", "fish", "carrot", "sun".
+/// "cup", "mushroom", "house", "fish", "carrot", "sun", "lemon", "cherries",
+/// "pear", "watermelon", "icecream", "strawberry", "balloons", "sailboat",
+/// "flower", "rainbow", "cake", "rocket".
 std::vector<std::string> ItemModelIds();
 
 }  // namespace pd

@@ -6,7 +6,13 @@
 
 #include "apps/contentgen/ItemSketches.h"
 #include "apps/contentgen/OpponentPainter.h"
+#include "engine/config/AssetDatabase.h"
+#include "engine/render/Texture2D.h"
+#include "game/contest/DisplayConfig.h"
+#include "game/contest/DisplayItemConfig.h"
+#include "game/scenes/GameBoot.h"
 #include "game/scenes/art/ItemModels.h"
+#include "game/stages/StagesSet.h"
 #include "packages/meshpaint/PaintRaster.h"
 
 namespace pd {
@@ -28,16 +34,61 @@ TEST(OpponentPaintings, EveryItemModelHasASketchInItsOwnColours) {
     EXPECT_EQ(FindItemSketch("teapot"), nullptr);
 }
 
-TEST(OpponentPaintings, AreTheSameEveryTimeAndDifferPerFile) {
+TEST(OpponentPaintings, AreTheSameEveryTimeDifferPerFileAndAreTheOnesInTheContent) {
     std::set<uint64_t> seen;
     for (const PaintingSketch& s : ItemSketches())
         for (int variant = 1; variant <= 3; ++variant) {
+            const std::string name = s.itemId + "_" + std::to_string(variant);
             const PaintingStyle style = PaintingStyle::ForVariant(s.itemId, variant);
             const uint64_t first = Checksum(OpponentPainter::Paint(s, style));
-            EXPECT_EQ(first, Checksum(OpponentPainter::Paint(s, PaintingStyle::ForVariant(s.itemId, variant))))
-                << s.itemId << " " << variant;
-            EXPECT_TRUE(seen.insert(first).second) << s.itemId << " " << variant << " repeats another painting";
+            EXPECT_EQ(first, Checksum(OpponentPainter::Paint(s, PaintingStyle::ForVariant(s.itemId, variant)))) << name;
+            EXPECT_TRUE(seen.insert(first).second) << name << " repeats another painting";
+            // The committed file is this painting (rerun paintduel-contentgen content/paintings after a change).
+            std::string error;
+            const auto committed =
+                Texture2D::LoadFromFile(std::string(PD_SOURCE_CONTENT_DIR) + "/paintings/" + name + ".png", &error);
+            ASSERT_NE(committed, nullptr) << error;
+            EXPECT_EQ(Checksum(*committed), first) << name << ".png is not what the generator paints";
         }
+}
+
+TEST(OpponentPaintings, EveryItemOfTheContentOffersItsSketchsColoursAndTheStagesGoFromFewToMany) {
+    GameOptions options;
+    options.contentDir = PD_SOURCE_CONTENT_DIR;
+    options.startScene.clear();
+    ASSERT_EQ(BootGame(options), 0);
+    const auto items = AssetDatabase::Main().All<DisplayItemConfig>();
+    EXPECT_EQ(items.size(), ItemSketches().size());
+    for (const DisplayItemConfig* item : items) {
+        SCOPED_TRACE(item->itemId);
+        const PaintingSketch* sketch = FindItemSketch(item->itemId);
+        ASSERT_NE(sketch, nullptr) << "no sketch";
+        ASSERT_EQ(item->itemColors.size(), sketch->colors.size());
+        for (const PaintColorConfig* c : item->itemColors)
+            EXPECT_TRUE(std::any_of(sketch->colors.begin(), sketch->colors.end(),
+                                    [&](const Color& k) { return k == c->color; }))
+                << c->name() << " is not a colour of the sketch";
+        ASSERT_EQ(item->enemyPaintings.size(), 3u);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(item->enemyPaintings[i]->name(), item->itemId + "_" + std::to_string(i + 1));
+    }
+    // The stages go from items of few colours to items of many, each item
+    // once in the stage set's twenty stages, so the first round of the game
+    // never repeats a model and never gets easier.
+    const auto displays = AssetDatabase::Main().All<DisplayConfig>();
+    const auto sets = AssetDatabase::Main().All<StagesSet>();
+    ASSERT_EQ(displays.size(), 1u);
+    ASSERT_EQ(sets.size(), 1u);
+    const auto& order = displays.front()->items;
+    EXPECT_GE(sets.front()->stages.size(), 20u);
+    EXPECT_EQ(order.size(), sets.front()->stages.size());
+    EXPECT_EQ(std::set<const DisplayItemConfig*>(order.begin(), order.end()).size(), order.size());
+    for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_LE(order[i - 1]->itemColors.size(), order[i]->itemColors.size())
+            << order[i - 1]->itemId << " comes before " << order[i]->itemId;
+    EXPECT_EQ(order.front()->itemColors.size(), 2u);
+    EXPECT_EQ(order.back()->itemColors.size(), 5u);
+    ShutdownGame();
 }
 
 // Samples every 5th pixel on each axis: enough to measure shares, quick

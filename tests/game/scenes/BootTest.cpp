@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/scenes/GameBoot.h"
 #include "tests/support/SceneFixture.h"
@@ -17,8 +19,26 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kInstallers = "config/MainSceneInstallers.json";
-const std::string kNeeds =
-    "; the scene needs StagesInstaller, DisplayInstaller, PaintingInstaller, InputInstaller, ZelkRemoteConfigInstaller";
+// Every installer of the game scene, in the order the check names them.
+const std::vector<std::string> kAll = {"StagesInstaller",     "DisplayInstaller",        "PaintingInstaller",
+                                       "InputInstaller",      "CameraInstaller",         "MusicInstaller",
+                                       "SFXInstaller",        "HapticFeedbackInstaller", "ZelkRemoteConfigInstaller",
+                                       "EnemyInstaller",      "RevealingInstaller",      "JudgesInstaller",
+                                       "CharactersInstaller", "TranslationInstaller"};
+
+std::string Needs() {
+    std::string s = "; the scene needs ";
+    for (size_t i = 0; i < kAll.size(); ++i) s += (i ? ", " : "") + kAll[i];
+    return s;
+}
+
+/// Every installer's name but `leftOut`, quoted, then `extra`.
+std::string AllBut(const std::string& leftOut, const std::string& extra = "") {
+    std::string s;
+    for (const std::string& name : kAll)
+        if (name != leftOut) s += (s.empty() ? "\"" : ", \"") + name + "\"";
+    return extra.empty() ? s : s + ", " + extra;
+}
 
 std::string InstallerList(const std::string& entries) {
     return R"({"type": "SceneInstallerList", "name": "MainSceneInstallers", "installers": [)" + entries + "]}";
@@ -32,45 +52,36 @@ TEST(BootTest, ContentTheScenesNeedIsCheckedAtStartAndNamed) {
         std::string message;
     } cases[] = {
         {"an installer missing",
-         [](const testing::TempDir& d) {
-             d.Write("content/" + kInstallers,
-                     InstallerList(
-                         R"("StagesInstaller", "DisplayInstaller", "PaintingInstaller", "ZelkRemoteConfigInstaller")"));
-         },
-         kInstallers, "installers: lists no InputInstaller" + kNeeds},
+         [](const testing::TempDir& d) { d.Write("content/" + kInstallers, InstallerList(AllBut("InputInstaller"))); },
+         kInstallers, "installers: lists no InputInstaller" + Needs()},
         {"an installer listed twice",
          [](const testing::TempDir& d) {
-             d.Write("content/" + kInstallers,
-                     InstallerList(R"("StagesInstaller", "DisplayInstaller", "PaintingInstaller", "InputInstaller",
-                                      "ZelkRemoteConfigInstaller", "PaintingInstaller")"));
+             d.Write("content/" + kInstallers, InstallerList(AllBut("", "\"PaintingInstaller\"")));
          },
          kInstallers,
-         "installers: lists PaintingInstaller 2 times, at entries 2 (\"PaintingInstaller\"), 5 "
+         "installers: lists PaintingInstaller 2 times, at entries 2 (\"PaintingInstaller\"), 14 "
          "(\"PaintingInstaller\"); "
          "the scene needs it once"},
         {"two installers of one type",
          [](const testing::TempDir& d) {
              d.Write("content/config/SecondInput.json",
                      R"({"type": "InputInstaller", "name": "SecondInput", "config": "InputConfig"})");
-             d.Write("content/" + kInstallers,
-                     InstallerList(R"("StagesInstaller", "DisplayInstaller", "PaintingInstaller", "InputInstaller",
-                                      "SecondInput", "ZelkRemoteConfigInstaller")"));
+             d.Write("content/" + kInstallers, InstallerList(AllBut("", "\"SecondInput\"")));
          },
          kInstallers,
-         "installers: lists InputInstaller 2 times, at entries 3 (\"InputInstaller\"), 4 (\"SecondInput\"); the scene "
-         "needs it once"},
+         "installers: lists InputInstaller 2 times, at entries 3 (\"InputInstaller\"), 14 (\"SecondInput\"); the "
+         "scene needs it once"},
         {"an empty list", [](const testing::TempDir& d) { d.Write("content/" + kInstallers, InstallerList("")); },
-         kInstallers, "installers: lists no installer" + kNeeds},
+         kInstallers, "installers: lists no installer" + Needs()},
         {"no installer list", [](const testing::TempDir& d) { fs::remove(d.File("content/" + kInstallers)); }, "config",
          "no SceneInstallerList named \"MainSceneInstallers\""},
         {"no feature list",
          [](const testing::TempDir& d) {
              fs::remove(d.File("content/config/ZelkRemoteConfig.json"));
              fs::remove(d.File("content/config/ZelkRemoteConfigInstaller.json"));
-             d.Write("content/" + kInstallers, InstallerList(R"("StagesInstaller", "DisplayInstaller",
-                                                                "PaintingInstaller", "InputInstaller")"));
+             d.Write("content/" + kInstallers, InstallerList(AllBut("ZelkRemoteConfigInstaller")));
          },
-         kInstallers, "installers: lists no ZelkRemoteConfigInstaller" + kNeeds},
+         kInstallers, "installers: lists no ZelkRemoteConfigInstaller" + Needs()},
         {"a malformed SDK setting",
          [](const testing::TempDir& d) { d.Write("content/sdk.json", R"({"fetchCompletesAfter": -2})"); }, "sdk.json",
          "fetchCompletesAfter: must be from 0 to 86400 seconds"},

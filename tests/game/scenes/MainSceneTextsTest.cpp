@@ -144,9 +144,15 @@ TEST_F(MainSceneTextsTest, TheWidestTextOfEachLabelFitsItsRectAtTheReferenceReso
     ASSERT_GE(labels.size(), 15u);
     // Text keeps a little room from the rect's sides (a button's rounded edge).
     constexpr float kSideRoom = 8;
+    // A label in the 3D scene has no rect: the judges' sign must fit the
+    // front of their table (1.9 m wide), with room to spare at its ends.
+    const Rect kSignBox{-0.7f, -0.15f, 1.4f, 0.3f};
     auto check = [&](const LabelTexts& l, const std::string& text, const std::string& language) {
-        Rect box = l.label->GetComponent<RectTransform>()->GetWorldRect();
-        box = Rect{box.x + kSideRoom, box.y, box.width - 2 * kSideRoom, box.height};
+        Rect box = kSignBox;
+        if (!l.label->worldSpace) {
+            box = l.label->GetComponent<RectTransform>()->GetWorldRect();
+            box = Rect{box.x + kSideRoom, box.y, box.width - 2 * kSideRoom, box.height};
+        }
         ASSERT_GT(box.width, 0) << l.path;
         ASSERT_GT(box.height, 0) << l.path;
         TextMesher::Layout out;

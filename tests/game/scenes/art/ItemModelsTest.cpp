@@ -10,9 +10,11 @@
 namespace pd {
 namespace {
 
-TEST(ItemModels, KnowsTheEightItems) {
-    EXPECT_EQ(ItemModelIds(),
-              (std::vector<std::string>{"apple", "banana", "cup", "mushroom", "house", "fish", "carrot", "sun"}));
+TEST(ItemModels, KnowsTheTwentyItems) {
+    EXPECT_EQ(ItemModelIds(), (std::vector<std::string>{"apple",    "banana",     "cup",      "mushroom",   "house",
+                                                        "fish",     "carrot",     "sun",      "lemon",      "cherries",
+                                                        "pear",     "watermelon", "icecream", "strawberry", "balloons",
+                                                        "sailboat", "flower",     "rainbow",  "cake",       "rocket"}));
 }
 
 TEST(ItemModels, EveryItemStandsOnTheGroundCentredAndAboutHalfAMetreTall) {
