@@ -40,9 +40,9 @@ protected:
 
     /// Starts the game playing stage after stage, its output into `output`.
     pid_t Start(int seed, const std::string& output) const {
-        const std::vector<std::string> args = {
-            PD_PAINTDUEL_EXE, "--headless", "--autoplay", "100000",       "--seed",
-            std::to_string(seed), "--prefs", File("prefs.json"), "--print-live"};
+        const std::vector<std::string> args = {PD_PAINTDUEL_EXE, "--headless",       "--autoplay",
+                                               "100000",         "--seed",           std::to_string(seed),
+                                               "--prefs",        File("prefs.json"), "--print-live"};
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
