@@ -3,8 +3,8 @@
 // sets it up: the content loaded and validated, the event and audio systems
 // of the headless runner, an in-memory preferences store, the shared random
 // generator seeded, a 720 × 1280 screen. The first scene is "Main" unless
-// given ("Loading" goes through the boot loader to "Main"). Header-only:
-// suites that link the game include it.
+// given ("Loading" goes through the boot loader to "Main"). A thin test face
+// of the runners' own session (suites link pd_paintduel_session).
 //
 //   GameSession game;
 //   ASSERT_TRUE(game.booted());
@@ -12,15 +12,12 @@
 //   game.Frames(600);
 
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "engine/app/Engine.h"
-#include "engine/app/Random.h"
+#include "apps/paintduel/GameSession.h"
 #include "engine/app/SceneManager.h"
-#include "engine/app/Screen.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "engine/ui/EventSystem.h"
 #include "game/scenes/GameBoot.h"
 
 namespace pd::testing {
@@ -33,22 +30,12 @@ public:
     explicit GameSession(std::string startScene = "Main", uint64_t seed = 1,
                          const std::function<void(MemoryPreferencesStore&)>& prepare = {}) {
         if (prepare) prepare(_prefs);
-        PlayerPrefs::Use(&_prefs);
-        _engine.AddSystem(&_eventSystem);
-        _engine.AddSystem(&_audioSystem);
-        Random::Seed(seed);
-        Screen::SetSize(720, 1280);
+        _session.emplace(_prefs, seed, 720, 1280);
         GameOptions options;
         options.contentDir = PD_SOURCE_CONTENT_DIR;
         options.headless = true;
         options.startScene = std::move(startScene);
-        _booted = BootGame(options) == 0 && SceneManager::ApplyPendingLoad();
-    }
-    ~GameSession() {
-        _engine.SetInputSource(nullptr);
-        SceneManager::UnloadActive();
-        ShutdownGame();
-        PlayerPrefs::Use(nullptr);
+        _booted = _session->Start(options) == 0;
     }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -56,8 +43,8 @@ public:
     bool booted() const { return _booted; }
     MemoryPreferencesStore& prefs() { return _prefs; }
     Scene* scene() const { return SceneManager::activeScene(); }
-    void SetInput(InputSource* source) { _engine.SetInputSource(source); }
-    void Frame() { _engine.Frame(kDeltaTime); }
+    void SetInput(InputSource* source) { _session->engine().SetInputSource(source); }
+    void Frame() { _session->engine().Frame(kDeltaTime); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -72,12 +59,10 @@ public:
     }
 
 private:
-    // Declared in the order of the headless runner: the engine goes first
-    // at the end, while the systems and the store still exist.
+    // The store outlives the session, whose end unloads the scene (its
+    // components still write preferences as they detach).
     MemoryPreferencesStore _prefs;
-    EventSystem _eventSystem;
-    AudioSystem _audioSystem;
-    Engine _engine;
+    std::optional<pd::GameSession> _session;
     bool _booted = false;
 };
 
