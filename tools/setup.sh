@@ -24,8 +24,19 @@ packages=(
   emscripten nodejs npm fonttools chromium
 )
 
+# Node.js and npm may come from elsewhere (NodeSource's nodejs bundles npm
+# and conflicts with Debian's npm package): a working command is enough.
+provided_by_command() {
+  case "$1" in
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
+
 missing=()
 for p in "${packages[@]}"; do
+  provided_by_command "$p" && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
