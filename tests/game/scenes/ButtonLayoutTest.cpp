@@ -93,24 +93,30 @@ TEST_F(ButtonLayoutTest, EveryButtonIsALargeTapTargetOnTheScreenAndClearOfTheOth
 }
 
 TEST_F(ButtonLayoutTest, NoWindowLeavesAButtonWhereTheWindowAfterItShowsOne) {
+    // The buttons that end a window (all of them unless one is named), and
+    // the window that shows next.
     const struct {
         const char* before;
+        const char* closer;
         const char* after;
     } steps[] = {
-        {"StageFinishedWindow", "MainMenuWindow"},  // continue, then the next stage's menu
-        {"MainMenuWindow", "GameplayWindow"},       // start, then painting
-        {"SettingsWindow", "MainMenuWindow"},       // close, then the menu under it
-        {"QuitGameWindow", "MainMenuWindow"},      {"QuitGameWindow", "GameplayWindow"},
+        {"StageFinishedWindow", nullptr, "MainMenuWindow"},  // continue, then the next stage's menu
+        {"MainMenuWindow", "StartGameButton", "GameplayWindow"},
+        {"SettingsWindow", "SettingsCloseButton", "MainMenuWindow"},
+        {"QuitGameWindow", "QuitCancelButton", "MainMenuWindow"},
+        {"QuitGameWindow", "QuitCancelButton", "GameplayWindow"},
     };
     // The finish button only shows after seconds of painting, long after
     // the start tap: it may sit where the start button was.
     const std::string finish = "UI/GameplayWindow/PaintingFinishButton";
     for (const auto& s : steps)
-        for (const Target& a : Buttons(s.before))
+        for (const Target& a : Buttons(s.before)) {
+            if (s.closer && a.path.find(s.closer) == std::string::npos) continue;
             for (const Target& b : Buttons(s.after))
                 if (b.path != finish) {
                     EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.path << " sits where " << b.path << " appears next";
                 }
+        }
     StartGameButtonChannels::RequestGameStart.Raise();
     fixture.StepFrames(1);
     GameObject* finishButton = FindByPath(fixture.scene(), finish);
