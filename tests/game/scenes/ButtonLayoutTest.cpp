@@ -2,7 +2,9 @@
 // 720 × 1280 phone screen: each is a comfortable tap target on the screen,
 // none covers another of its window, and no window leaves a button where the
 // window that follows it shows one of its own, so the second tap of a double
-// tap never lands on the next phase's button.
+// tap never lands on the next phase's button (the finish button, which
+// may take the start button's place, is hidden as a whole, caption and
+// all, when painting starts).
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 
 #include "engine/config/AssetDatabase.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/publisher/ZelkRemoteConfig.h"
@@ -122,6 +125,9 @@ TEST_F(ButtonLayoutTest, NoWindowLeavesAButtonWhereTheWindowAfterItShowsOne) {
     GameObject* finishButton = FindByPath(fixture.scene(), finish);
     ASSERT_NE(finishButton, nullptr);
     EXPECT_FALSE(finishButton->GetComponent<Selectable>()->IsInteractable()) << "hidden when painting starts";
+    const auto* fade = finishButton->GetComponent<CanvasGroup>();
+    ASSERT_NE(fade, nullptr) << "the caption fades with the button";
+    EXPECT_EQ(fade->alpha, 0.0f);
 }
 
 }  // namespace
