@@ -63,6 +63,6 @@ done
 if command -v convert >/dev/null; then
   files=()
   for s in "${shots[@]}"; do files+=("$out/$s.png"); done
-  convert "${files[@]}" -resize 360x640 +append "$out/contact-sheet.png"
+  convert "${files[@]}" -resize 360x640 +append -define png:exclude-chunks=date,time "$out/contact-sheet.png"
 fi
 echo "screenshots: ${#shots[@]} pictures in $out"
