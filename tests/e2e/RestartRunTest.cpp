@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "tests/e2e/E2eSupport.h"
@@ -59,14 +59,19 @@ protected:
     /// The 1-based number of the first stage the run logged as begun, once
     /// it has (0 when the run ended or a minute passed first).
     static int FirstStage(const std::string& output, pid_t pid) {
-        const std::regex live(R"(Live at stage (\d+) )");
+        const std::string live = "Live at stage ";
         for (auto until = Clock::now() + std::chrono::seconds(60); Clock::now() < until;) {
             std::ifstream in(output);
             std::stringstream text;
             text << in.rdbuf();
-            std::smatch m;
             const std::string s = text.str();
-            if (std::regex_search(s, m, live)) return std::stoi(m[1]);
+            // "Live at stage N ": N once the line is whole.
+            for (size_t at = s.find(live); at != std::string::npos; at = s.find(live, at + 1)) {
+                size_t end = at + live.size();
+                while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
+                if (end > at + live.size() && end < s.size() && s[end] == ' ')
+                    return std::stoi(s.substr(at + live.size(), end - at - live.size()));
+            }
             if (::waitpid(pid, nullptr, WNOHANG) == pid) return 0;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -232,14 +232,16 @@ Mesh Sun() {
 }
 
 Mesh Lemon() {
-    // An egg-shaped body lying on its side with a nub at each end and a leaf on top.
+    // A body turned about a lying axis, full in the middle and narrowing to
+    // a nub at each end, with a leaf on top.
     constexpr float y = 0.16f;
+    const std::vector<Vec2> body{{0, -0.3f},      {0.03f, -0.29f}, {0.045f, -0.26f}, {0.09f, -0.22f}, {0.135f, -0.15f},
+                                 {0.16f, -0.06f}, {0.165f, 0.02f}, {0.155f, 0.1f},   {0.125f, 0.17f}, {0.08f, 0.23f},
+                                 {0.04f, 0.265f}, {0.025f, 0.29f}, {0, 0.3f}};
     return MeshBuilder::Merge({
-        Part(MeshBuilder::Sphere(1.0f, 14, 8), P::yellow, {0, y, 0}, {}, {0.25f, 0.16f, 0.16f}),
-        Part(MeshBuilder::Sphere(0.035f, 8, 4), P::yellow, {-0.245f, y + 0.005f, 0}),
-        Part(MeshBuilder::Sphere(0.03f, 8, 4), P::yellow, {0.245f, y - 0.005f, 0}),
-        Part(MeshBuilder::Cylinder(0.012f, 0.05f, 6), P::leafGreen, {0.04f, y + 0.17f, 0}, {0, 0, -20}),
-        Part(Leaf(0.17f, 0.08f, 0.014f), P::leafGreen, {0.05f, y + 0.18f, -0.01f}, {0, 15, 22}),
+        Part(ArtShapes::Lathe(body, 14), P::yellow, {0, y, 0}, {0, 0, 90}),
+        Part(MeshBuilder::Cylinder(0.012f, 0.05f, 6), P::leafGreen, {0.04f, y + 0.155f, 0}, {0, 0, -20}),
+        Part(Leaf(0.17f, 0.08f, 0.014f), P::leafGreen, {0.05f, y + 0.165f, -0.01f}, {0, 15, 22}),
     });
 }
 

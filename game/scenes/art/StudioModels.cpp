@@ -524,7 +524,7 @@ Mesh BuildJudgesTableModel() {
 }
 
 Mesh BuildWinnerPodiumModel() {
-    constexpr Color kBody{0.98f, 0.45f, 0.33f}, kTop{0.99f, 0.96f, 0.90f};
+    constexpr Color kBody{0.98f, 0.45f, 0.33f}, kTop{0.93f, 0.38f, 0.28f};
     const Vec3 size = kPodiumSize;
     Mesh podium = MeshBuilder::Merge({
         Part(MeshBuilder::RoundedBox({size.x, size.y - 0.04f, size.z}, 0.03f, 1), kBody,

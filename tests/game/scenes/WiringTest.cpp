@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,7 +260,7 @@ const std::vector<Listening> kListening = {
 /// Every PD_COMPONENT(Type) of the game's sources.
 std::set<std::string> GameComponentTypes() {
     const std::filesystem::path game = std::filesystem::path(PD_SOURCE_CONTENT_DIR).parent_path() / "game";
-    const std::regex declaration(R"(PD_COMPONENT\((\w+)\))");
+    const std::string declaration = "PD_COMPONENT(";
     std::set<std::string> types;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
         if (entry.path().extension() != ".h") continue;
@@ -268,7 +268,12 @@ std::set<std::string> GameComponentTypes() {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator m(s.begin(), s.end(), declaration), end; m != end; ++m) types.insert((*m)[1]);
+        for (size_t at = s.find(declaration); at != std::string::npos; at = s.find(declaration, at + 1)) {
+            size_t end = at + declaration.size();
+            while (end < s.size() && (std::isalnum(static_cast<unsigned char>(s[end])) || s[end] == '_')) ++end;
+            if (end > at + declaration.size() && end < s.size() && s[end] == ')')
+                types.insert(s.substr(at + declaration.size(), end - at - declaration.size()));
+        }
     }
     return types;
 }
