@@ -51,13 +51,16 @@ void BuildRig(GameObject& root, Mesh body, Mesh head, Vec3 headCentre, Mesh armL
     MeshChild(rig, "ArmR", std::move(armRight), shoulderRight);
 }
 
+/// The contestant's rig and meshes are built when it is first spawned.
 void BuildCharacter(TemplateRegistry& templates, const char* name, Contestant who) {
     GameObject& root = templates.Create(name);
     root.AddComponent<CharacterView>();
     root.AddComponent<Animator>(CharacterAnimator());
-    CharacterModel m = BuildCharacterModel(who);
-    BuildRig(root, std::move(m.body), std::move(m.head), m.headCentre, std::move(m.armLeft), m.shoulderLeft,
-             std::move(m.armRight), m.shoulderRight);
+    root.DeferBuilding([who](GameObject& character) {
+        CharacterModel m = BuildCharacterModel(who);
+        BuildRig(character, std::move(m.body), std::move(m.head), m.headCentre, std::move(m.armLeft), m.shoulderLeft,
+                 std::move(m.armRight), m.shoulderRight);
+    });
 }
 
 /// The card's mount: its lowered pose then lies on the table in front of the
@@ -67,10 +70,8 @@ void BuildCharacter(TemplateRegistry& templates, const char* name, Contestant wh
 constexpr Vec3 kCardMountPosition{0, 0.51f, 0};
 constexpr float kCardMountScale = 1;
 
-void BuildJudge(TemplateRegistry& templates, int style) {
-    GameObject& root = templates.Create("Judge" + JudgeStyleName(style));
-    root.AddComponent<JudgeView>();
-    root.AddComponent<Animator>(JudgeAnimator());
+/// The judge's chair, rig and voting card under `root`.
+void BuildJudgeParts(GameObject& root, int style) {
     JudgeModel m = BuildJudgeModel(style);
     MeshChild(root, "Chair", std::move(m.chair));
     BuildRig(root, std::move(m.body), std::move(m.head), m.headCentre, std::move(m.armLeft), m.shoulderLeft,
@@ -90,6 +91,15 @@ void BuildJudge(TemplateRegistry& templates, int style) {
         face->GetComponent<Renderer>()->sharedMaterial()->shading = Material::Shading::Unlit;
         face->SetActive(false);
     }
+}
+
+/// Only the judges of the pool a run seats are built, each when first
+/// seated: most of the start-up's model building is theirs.
+void BuildJudge(TemplateRegistry& templates, int style) {
+    GameObject& root = templates.Create("Judge" + JudgeStyleName(style));
+    root.AddComponent<JudgeView>();
+    root.AddComponent<Animator>(JudgeAnimator());
+    root.DeferBuilding([style](GameObject& judge) { BuildJudgeParts(judge, style); });
 }
 
 }  // namespace

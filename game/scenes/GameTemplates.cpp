@@ -120,13 +120,16 @@ void BuildDisplayItems(TemplateRegistry& templates) {
     for (const std::string& id : ItemModelIds()) {
         GameObject& item = templates.Create("DisplayItem_" + id);
         item.AddComponent<DisplayItemView>();
-        // The stand places the item at its own origin, its base: the model
-        // stands on the stand's top.
-        GameObject& model = item.CreateChild("Model");
-        model.transform().SetLocalPosition({0, kStandTopHeight, 0});
-        auto& r = model.AddComponent<Renderer>();
-        r.mesh = std::make_shared<Mesh>(BuildItemModel(id));
-        r.SetMaterial(0, PlainMaterial("Item_" + id, 0.45f));
+        // Built when the item is first shown: a run may never reach most items.
+        item.DeferBuilding([id](GameObject& root) {
+            // The stand places the item at its own origin, its base: the
+            // model stands on the stand's top.
+            GameObject& model = root.CreateChild("Model");
+            model.transform().SetLocalPosition({0, kStandTopHeight, 0});
+            auto& r = model.AddComponent<Renderer>();
+            r.mesh = std::make_shared<Mesh>(BuildItemModel(id));
+            r.SetMaterial(0, PlainMaterial("Item_" + id, 0.45f));
+        });
     }
 }
 
