@@ -8,6 +8,7 @@
 #include "game/contest/JudgeVotingCardView.h"
 #include "game/scenes/ContestAnimations.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/SharedModels.h"
 #include "game/scenes/art/CharacterModels.h"
 #include "game/scenes/art/JudgeModels.h"
 #include "game/scenes/art/StudioModels.h"
@@ -30,7 +31,7 @@ GameObject& MeshChild(GameObject& parent, const std::string& name, Mesh mesh, Ve
 /// paintable; its blank white material shows until the reveal.
 void BuildEnemyCanvas(TemplateRegistry& templates) {
     GameObject& canvas = templates.Create("EnemyCanvas");
-    EaselModel easel = BuildEaselModel();
+    EaselModel easel = SharedEaselModel();
     auto& r = canvas.AddComponent<Renderer>();
     r.mesh = std::make_shared<Mesh>(std::move(easel.canvas));
     auto material = PlainMaterial("EnemyCanvas", 0.05f);
@@ -80,7 +81,7 @@ void BuildJudgeParts(GameObject& root, int style) {
     GameObject& mount = root.CreateChild("CardMount");
     mount.transform().SetLocalPosition(kCardMountPosition);
     mount.transform().SetLocalScale(Vec3::One() * kCardMountScale);
-    VotingCardModels card = BuildVotingCardModels();
+    VotingCardModels card = SharedVotingCardModels();
     GameObject& cardObject = MeshChild(mount, "Card", std::move(card.back));
     cardObject.transform().SetLocalPosition(JudgeVotingCardView::downPosition());
     auto& view = cardObject.AddComponent<JudgeVotingCardView>();

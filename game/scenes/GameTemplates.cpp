@@ -17,6 +17,7 @@
 #include "game/painting/PaintingToolTipView.h"
 #include "game/painting/PaintingToolView.h"
 #include "game/scenes/ContestTemplates.h"
+#include "game/scenes/SharedModels.h"
 #include "game/scenes/art/ItemModels.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintableTexture.h"
@@ -48,7 +49,7 @@ void BuildPaintBlob(TemplateRegistry& templates) {
 
 void BuildPlayerCanvas(TemplateRegistry& templates) {
     GameObject& canvas = templates.Create("PlayerCanvas");
-    EaselModel easel = BuildEaselModel();
+    EaselModel easel = SharedEaselModel();
     auto& r = canvas.AddComponent<Renderer>();  // before the paintable texture, which retextures it
     r.mesh = std::make_shared<Mesh>(std::move(easel.canvas));
     auto canvasMaterial = PlainMaterial("Canvas", 0.05f);
