@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "tests/e2e/E2eSupport.h"
@@ -57,18 +56,21 @@ protected:
         return error == 0 ? pid : -1;
     }
 
-    /// Waits until the run's output matches `pattern` and returns the first
-    /// capture; empty when the run ended first. Slow machines (a loaded CI
+    /// Waits until the run's output holds `marker` and returns the word
+    /// after it; empty when the run ended first. Slow machines (a loaded CI
     /// runner, the sanitizer build) only make this wait longer; the five
     /// minutes only stop a run that hangs.
-    static std::string WaitFor(const std::string& output, pid_t pid, const std::regex& pattern) {
+    static std::string WaitFor(const std::string& output, pid_t pid, const std::string& marker) {
         for (auto until = Clock::now() + std::chrono::minutes(5); Clock::now() < until;) {
             std::ifstream in(output);
             std::stringstream text;
             text << in.rdbuf();
-            std::smatch m;
             const std::string s = text.str();
-            if (std::regex_search(s, m, pattern)) return m[1];
+            if (const size_t at = s.find(marker); at != std::string::npos) {
+                const size_t begin = at + marker.size();
+                const std::string word = s.substr(begin, s.find_first_of(" \n", begin) - begin);
+                if (!word.empty()) return word;
+            }
             if (::waitpid(pid, nullptr, WNOHANG) == pid) return "";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -80,8 +82,8 @@ TEST_F(RestartRunTest, TwentyKillsAtRandomMomentsLoseNeitherProgressNorSettings)
     Write("prefs.json", R"({"version": 1, "values": {
         "MusicEnabled": {"int": 0}, "SfxEnabled": {"int": 1}, "HapticsEnabled": {"int": 0},
         "LANG": {"string": "fr-fr"}, "playerName": {"string": "Ada"}}})");
-    const std::regex begun(R"(Live at stage (\d+) )");
-    const std::regex ended(R"(\] Autoplay: stage \d+ .*: (won|lost) after )");
+    // The markers of the log lines that say a stage began and ended.
+    const std::string begun = "Live at stage ", ended = "] Autoplay: stage ";
     std::mt19937 random(20241224);
     std::uniform_real_distribution<double> fraction(0, 1);
     // How long a stage takes on this machine, measured by the runs that

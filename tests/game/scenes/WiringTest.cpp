@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,7 +260,7 @@ const std::vector<Listening> kListening = {
 /// Every PD_COMPONENT(Type) of the game's sources.
 std::set<std::string> GameComponentTypes() {
     const std::filesystem::path game = std::filesystem::path(PD_SOURCE_CONTENT_DIR).parent_path() / "game";
-    const std::regex declaration(R"(PD_COMPONENT\((\w+)\))");
+    const std::string marker = "PD_COMPONENT(";
     std::set<std::string> types;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
         if (entry.path().extension() != ".h") continue;
@@ -268,7 +268,13 @@ std::set<std::string> GameComponentTypes() {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator m(s.begin(), s.end(), declaration), end; m != end; ++m) types.insert((*m)[1]);
+        for (size_t at = s.find(marker); at != std::string::npos; at = s.find(marker, at + 1)) {
+            const size_t begin = at + marker.size(), end = s.find(')', begin);
+            const std::string name = s.substr(begin, end == std::string::npos ? 0 : end - begin);
+            const bool word = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                           [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+            if (word) types.insert(name);
+        }
     }
     return types;
 }
