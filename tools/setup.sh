@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libstb-dev
   clang-format-14
   libopenal-dev
+  # Fast CRC-32 for checking the content's PNG files at start.
+  libdeflate-dev
   # The window and the renderer: GLFW, OpenGL ES 3 and EGL, Mesa's drivers
   # (llvmpipe renders where there is no GPU, also offscreen without X).
   libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if PD_HAVE_LIBDEFLATE
+#include <libdeflate.h>
+#endif
+
 namespace pd {
 
 namespace {
@@ -27,7 +31,7 @@ uint32_t LoadLittleEndian(const uint8_t* p) {
 }
 }  // namespace
 
-uint32_t Crc32Update(uint32_t crc, const uint8_t* p, std::size_t size) {
+uint32_t Crc32UpdateBySlices(uint32_t crc, const uint8_t* p, std::size_t size) {
     uint32_t c = ~crc;
     for (; size >= 8; size -= 8, p += 8) {
         const uint32_t lo = LoadLittleEndian(p) ^ c, hi = LoadLittleEndian(p + 4);
@@ -37,6 +41,14 @@ uint32_t Crc32Update(uint32_t crc, const uint8_t* p, std::size_t size) {
     }
     for (; size > 0; --size, ++p) c = kTables[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return ~c;
+}
+
+uint32_t Crc32Update(uint32_t crc, const uint8_t* p, std::size_t size) {
+#if PD_HAVE_LIBDEFLATE
+    return size == 0 ? crc : libdeflate_crc32(crc, p, size);
+#else
+    return Crc32UpdateBySlices(crc, p, size);
+#endif
 }
 
 }  // namespace pd

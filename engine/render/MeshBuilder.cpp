@@ -309,7 +309,8 @@ void MergeParts(Mesh& into, const Mesh& add, bool asSubmesh) {
     auto mergeAttr = [&](auto& dst, const auto& src, auto fill) {
         if (dst.empty() && src.empty()) return;
         dst.resize(base, fill);
-        for (std::size_t i = 0; i < extra; ++i) dst.push_back(i < src.size() ? src[i] : fill);
+        dst.insert(dst.end(), src.begin(), src.begin() + static_cast<std::ptrdiff_t>(std::min(src.size(), extra)));
+        dst.resize(total, fill);
     };
     into.positions.insert(into.positions.end(), add.positions.begin(), add.positions.end());
     mergeAttr(into.normals, add.normals, Vec3::Up());
@@ -324,14 +325,14 @@ void MergeParts(Mesh& into, const Mesh& add, bool asSubmesh) {
             idx = static_cast<int>(into.blendShapes.size() - 1);
         }
         Mesh::BlendShape& dst = into.blendShapes[static_cast<std::size_t>(idx)];
-        dst.deltaPositions.resize(base);
-        for (std::size_t i = 0; i < extra; ++i)
-            dst.deltaPositions.push_back(i < shape.deltaPositions.size() ? shape.deltaPositions[i] : Vec3{});
-        if (!dst.deltaNormals.empty() || !shape.deltaNormals.empty()) {
-            dst.deltaNormals.resize(base);
-            for (std::size_t i = 0; i < extra; ++i)
-                dst.deltaNormals.push_back(i < shape.deltaNormals.size() ? shape.deltaNormals[i] : Vec3{});
-        }
+        auto appendDeltas = [&](std::vector<Vec3>& to, const std::vector<Vec3>& from) {
+            to.resize(base);
+            to.insert(to.end(), from.begin(), from.begin() + static_cast<std::ptrdiff_t>(std::min(from.size(), extra)));
+            to.resize(total);
+        };
+        appendDeltas(dst.deltaPositions, shape.deltaPositions);
+        if (!dst.deltaNormals.empty() || !shape.deltaNormals.empty())
+            appendDeltas(dst.deltaNormals, shape.deltaNormals);
     }
     for (Mesh::BlendShape& shape : into.blendShapes) {
         shape.deltaPositions.resize(total);
@@ -340,7 +341,10 @@ void MergeParts(Mesh& into, const Mesh& add, bool asSubmesh) {
 
     // Triangles, and the submesh they land in.
     const auto firstIndex = static_cast<uint32_t>(into.indices.size());
-    for (uint32_t i : add.indices) into.indices.push_back(i + static_cast<uint32_t>(base));
+    into.indices.resize(firstIndex + add.indices.size());
+    std::transform(add.indices.begin(), add.indices.end(),
+                   into.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                   [offset = static_cast<uint32_t>(base)](uint32_t i) { return i + offset; });
     const auto addCount = static_cast<uint32_t>(add.indices.size());
     if (asSubmesh && !intoEmpty) {
         if (into.submeshes.empty()) into.submeshes.push_back({0u, firstIndex});
@@ -365,6 +369,13 @@ void MeshBuilder::Merge(Mesh& into, const Mesh& add, bool asSubmesh) {
 
 Mesh MeshBuilder::Merge(const std::vector<Mesh>& parts, bool asSubmeshes) {
     Mesh out;
+    std::size_t vertices = 0, indices = 0;
+    for (const Mesh& part : parts) {
+        vertices += part.positions.size();
+        indices += part.indices.size();
+    }
+    out.positions.reserve(vertices);
+    out.indices.reserve(indices);
     for (const Mesh& part : parts) MergeParts(out, part, asSubmeshes);
     out.RecalculateBounds();
     return out;

@@ -15,6 +15,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map) {
 
 namespace {
 std::unique_ptr<GameObject> CopyTree(const GameObject& src, CloneMap& map, std::vector<Component*>& copies) {
+    src.FinishBuilding();
     auto dst = std::make_unique<GameObject>(src.name());
     map.Add(src, *dst);
     dst->SetActive(src.activeSelf());

@@ -18,6 +18,19 @@ GameObject::~GameObject() {
     // Children and components go with their object.
 }
 
+void GameObject::DeferBuilding(std::function<void(GameObject&)> finish) {
+    _deferredBuild = finish ? std::make_unique<std::function<void(GameObject&)>>(std::move(finish)) : nullptr;
+}
+
+void GameObject::FinishBuilding() const {
+    if (!_deferredBuild) return;
+    // Taken out first: the step may copy this object itself.
+    std::unique_ptr<std::function<void(GameObject&)>> finish = std::move(_deferredBuild);
+    // Deferred building only completes what the object already is (see the
+    // header), so the const view of it does not change.
+    (*finish)(const_cast<GameObject&>(*this));
+}
+
 void Component::SetEnabled(bool e) {
     if (e == _enabled) return;
     _enabled = e;

@@ -7,6 +7,7 @@
 // whose components are never attached; templates are only copied.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,18 @@ public:
     void AdoptComponent(std::unique_ptr<Component> c);
     void AdoptChild(std::unique_ptr<GameObject> child);
 
+    /// For a template: leaves the rest of its building (children, meshes)
+    /// to `finish`, run once on this object just before its first copy, so
+    /// a template that a run never copies costs nothing to build. What the
+    /// content reads of a template (its root's components) is built at
+    /// once. A second call replaces a pending step.
+    void DeferBuilding(std::function<void(GameObject&)> finish);
+    /// Runs the deferred building now if it is still pending (a copy does
+    /// this itself). The object counts as built from the start, so this is
+    /// const like the copy that needs it.
+    void FinishBuilding() const;
+    bool buildingDeferred() const { return _deferredBuild != nullptr; }
+
     /// Shared liveness token: weak handles hold it weakly. Reset when the
     /// object is freed.
     const std::shared_ptr<GameObject*>& aliveToken() const { return _alive; }
@@ -142,6 +155,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::shared_ptr<GameObject*> _alive;
+    mutable std::unique_ptr<std::function<void(GameObject&)>> _deferredBuild;  // see FinishBuilding()
 };
 
 }  // namespace pd

@@ -8,6 +8,7 @@
 #include "game/contest/JudgeVotingCardView.h"
 #include "game/scenes/ContestAnimations.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/SharedModels.h"
 #include "game/scenes/art/CharacterModels.h"
 #include "game/scenes/art/JudgeModels.h"
 #include "game/scenes/art/StudioModels.h"
@@ -30,7 +31,7 @@ GameObject& MeshChild(GameObject& parent, const std::string& name, Mesh mesh, Ve
 /// paintable; its blank white material shows until the reveal.
 void BuildEnemyCanvas(TemplateRegistry& templates) {
     GameObject& canvas = templates.Create("EnemyCanvas");
-    EaselModel easel = BuildEaselModel();
+    EaselModel easel = SharedEaselModel();
     auto& r = canvas.AddComponent<Renderer>();
     r.mesh = std::make_shared<Mesh>(std::move(easel.canvas));
     auto material = PlainMaterial("EnemyCanvas", 0.05f);
@@ -51,13 +52,16 @@ void BuildRig(GameObject& root, Mesh body, Mesh head, Vec3 headCentre, Mesh armL
     MeshChild(rig, "ArmR", std::move(armRight), shoulderRight);
 }
 
+/// The contestant's rig and meshes are built when it is first spawned.
 void BuildCharacter(TemplateRegistry& templates, const char* name, Contestant who) {
     GameObject& root = templates.Create(name);
     root.AddComponent<CharacterView>();
     root.AddComponent<Animator>(CharacterAnimator());
-    CharacterModel m = BuildCharacterModel(who);
-    BuildRig(root, std::move(m.body), std::move(m.head), m.headCentre, std::move(m.armLeft), m.shoulderLeft,
-             std::move(m.armRight), m.shoulderRight);
+    root.DeferBuilding([who](GameObject& character) {
+        CharacterModel m = BuildCharacterModel(who);
+        BuildRig(character, std::move(m.body), std::move(m.head), m.headCentre, std::move(m.armLeft), m.shoulderLeft,
+                 std::move(m.armRight), m.shoulderRight);
+    });
 }
 
 /// The card's mount: its lowered pose then lies on the table in front of the
@@ -67,10 +71,8 @@ void BuildCharacter(TemplateRegistry& templates, const char* name, Contestant wh
 constexpr Vec3 kCardMountPosition{0, 0.51f, 0};
 constexpr float kCardMountScale = 1;
 
-void BuildJudge(TemplateRegistry& templates, int style) {
-    GameObject& root = templates.Create("Judge" + JudgeStyleName(style));
-    root.AddComponent<JudgeView>();
-    root.AddComponent<Animator>(JudgeAnimator());
+/// The judge's chair, rig and voting card under `root`.
+void BuildJudgeParts(GameObject& root, int style) {
     JudgeModel m = BuildJudgeModel(style);
     MeshChild(root, "Chair", std::move(m.chair));
     BuildRig(root, std::move(m.body), std::move(m.head), m.headCentre, std::move(m.armLeft), m.shoulderLeft,
@@ -79,7 +81,7 @@ void BuildJudge(TemplateRegistry& templates, int style) {
     GameObject& mount = root.CreateChild("CardMount");
     mount.transform().SetLocalPosition(kCardMountPosition);
     mount.transform().SetLocalScale(Vec3::One() * kCardMountScale);
-    VotingCardModels card = BuildVotingCardModels();
+    VotingCardModels card = SharedVotingCardModels();
     GameObject& cardObject = MeshChild(mount, "Card", std::move(card.back));
     cardObject.transform().SetLocalPosition(JudgeVotingCardView::downPosition());
     auto& view = cardObject.AddComponent<JudgeVotingCardView>();
@@ -90,6 +92,15 @@ void BuildJudge(TemplateRegistry& templates, int style) {
         face->GetComponent<Renderer>()->sharedMaterial()->shading = Material::Shading::Unlit;
         face->SetActive(false);
     }
+}
+
+/// Only the judges of the pool a run seats are built, each when first
+/// seated: most of the start-up's model building is theirs.
+void BuildJudge(TemplateRegistry& templates, int style) {
+    GameObject& root = templates.Create("Judge" + JudgeStyleName(style));
+    root.AddComponent<JudgeView>();
+    root.AddComponent<Animator>(JudgeAnimator());
+    root.DeferBuilding([style](GameObject& judge) { BuildJudgeParts(judge, style); });
 }
 
 }  // namespace

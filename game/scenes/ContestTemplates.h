@@ -1,9 +1,10 @@
 #pragma once
-// The contest's templates, built in code at start and registered by name:
-// "EnemyCanvas" (the opponent's canvas), "PlayerCharacter" and
-// "EnemyCharacter" (the contestants), and one judge per style,
-// "Judge<Name>" ("JudgeAda", "JudgeBruno", …), each with its animator and
-// its voting card.
+// The contest's templates, registered by name at start: "EnemyCanvas" (the
+// opponent's canvas), "PlayerCharacter" and "EnemyCharacter" (the
+// contestants), and one judge per style, "Judge<Name>" ("JudgeAda",
+// "JudgeBruno", …), each with its animator and its voting card. The
+// contestants' and judges' rigs and meshes are built when the template is
+// first copied (GameObject::DeferBuilding).
 
 #include "engine/config/TemplateRegistry.h"
 

@@ -24,6 +24,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MainSceneDevTools.h"
+#include "game/scenes/SharedModels.h"
 #include "packages/publisher_sdk/AnalyticsFileSink.h"
 #include "packages/publisher_sdk/PublisherSdk.h"
 #include "packages/publisher_sdk/PublisherSdkPump.h"
@@ -154,6 +155,7 @@ int BootGame(const GameOptions& options) {
     RegisterResourceLoaders(resources);
     if (options.adjustResourceLoaders) options.adjustResourceLoaders(resources);
     TemplateRegistry::Main().Clear();
+    ClearSharedModels();
     BuildGameTemplates(TemplateRegistry::Main());
 
     AssetDatabase& assets = AssetDatabase::Main();
@@ -203,6 +205,7 @@ void ShutdownGame() {
     g_analytics.reset();
     AssetDatabase::Main().Clear();
     TemplateRegistry::Main().Clear();
+    ClearSharedModels();
     ResourceLoaders::Main().ClearCache();
 }
 

@@ -17,6 +17,7 @@
 #include "game/painting/PaintingToolTipView.h"
 #include "game/painting/PaintingToolView.h"
 #include "game/scenes/ContestTemplates.h"
+#include "game/scenes/SharedModels.h"
 #include "game/scenes/art/ItemModels.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintableTexture.h"
@@ -48,7 +49,7 @@ void BuildPaintBlob(TemplateRegistry& templates) {
 
 void BuildPlayerCanvas(TemplateRegistry& templates) {
     GameObject& canvas = templates.Create("PlayerCanvas");
-    EaselModel easel = BuildEaselModel();
+    EaselModel easel = SharedEaselModel();
     auto& r = canvas.AddComponent<Renderer>();  // before the paintable texture, which retextures it
     r.mesh = std::make_shared<Mesh>(std::move(easel.canvas));
     auto canvasMaterial = PlainMaterial("Canvas", 0.05f);
@@ -120,13 +121,16 @@ void BuildDisplayItems(TemplateRegistry& templates) {
     for (const std::string& id : ItemModelIds()) {
         GameObject& item = templates.Create("DisplayItem_" + id);
         item.AddComponent<DisplayItemView>();
-        // The stand places the item at its own origin, its base: the model
-        // stands on the stand's top.
-        GameObject& model = item.CreateChild("Model");
-        model.transform().SetLocalPosition({0, kStandTopHeight, 0});
-        auto& r = model.AddComponent<Renderer>();
-        r.mesh = std::make_shared<Mesh>(BuildItemModel(id));
-        r.SetMaterial(0, PlainMaterial("Item_" + id, 0.45f));
+        // Built when the item is first shown: a run may never reach most items.
+        item.DeferBuilding([id](GameObject& root) {
+            // The stand places the item at its own origin, its base: the
+            // model stands on the stand's top.
+            GameObject& model = root.CreateChild("Model");
+            model.transform().SetLocalPosition({0, kStandTopHeight, 0});
+            auto& r = model.AddComponent<Renderer>();
+            r.mesh = std::make_shared<Mesh>(BuildItemModel(id));
+            r.SetMaterial(0, PlainMaterial("Item_" + id, 0.45f));
+        });
     }
 }
 

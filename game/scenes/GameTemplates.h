@@ -2,7 +2,8 @@
 // The templates of the game, built in code at start and registered by
 // name for the content and the scene builders to refer to: "PaintBlob",
 // "PlayerCanvas", "PaintTube", "PaintingTool", one display item per model
-// id ("DisplayItem_<id>") and the contest's (ContestTemplates.h).
+// id ("DisplayItem_<id>", its model built when the item is first shown)
+// and the contest's (ContestTemplates.h).
 
 #include <string>
 

@@ -12,6 +12,7 @@
 #include "game/contest/RevealingHintLabel.h"
 #include "game/localisation/Translatable3DLabel.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/SharedModels.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/art/CharacterModels.h"
 #include "game/scenes/art/StudioModels.h"
@@ -49,7 +50,7 @@ TextLabel& Label(GameObject& o, const std::string& text, float fontSize, Color c
 
 void BuildContestWorld(Scene& scene, GameObject& studio, MainSceneObjects& o) {
     // The opponent's easel; its canvas stands turned away until the reveal.
-    EaselModel easel = BuildEaselModel();
+    EaselModel easel = SharedEaselModel();
     GameObject& enemyEasel = Prop(studio, "EnemyEasel", std::move(easel.frame));
     o.enemyCanvasSpawner = &enemyEasel.CreateChild("EnemyCanvasSpawner");
     o.enemyCanvasSpawner->transform().SetLocalPosition(easel.canvasCentre);

@@ -14,6 +14,7 @@
 #include "game/painting/PaletteView.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MainSceneContest.h"
+#include "game/scenes/SharedModels.h"
 #include "game/scenes/StudioAnimations.h"
 #include "game/scenes/art/StudioModels.h"
 #include "packages/meshpaint/PaintDecal.h"
@@ -64,7 +65,7 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
     Prop(*o.curtain, "Right", std::move(curtain.right));
     Prop(*o.curtain, "Valance", std::move(curtain.valance));
 
-    EaselModel easel = BuildEaselModel();
+    EaselModel easel = SharedEaselModel();
     GameObject& easelObject = Prop(studio, "Easel", std::move(easel.frame));
     // Spawned canvases keep the template's local pose (the origin) relative
     // to the spawner, so the spawner sits where the model puts the canvas.

@@ -1,9 +1,10 @@
 // Killing the game at any moment loses nothing: twenty times the built-in
-// player plays until the process is killed outright (SIGKILL, a random
-// moment after its first stage began), and every time the preferences file
-// still parses, the settings, the language and the player's name are as
-// they were, the stored stage never goes back, and the next start spawns
-// exactly the stored stage.
+// player plays until the process is killed outright (SIGKILL, at a random
+// moment of its first stage and a half, or just after a stage ended; the
+// moments follow the measured length of a stage, not fixed times), and
+// every time the preferences file still parses, the settings, the language
+// and the player's name are as they were, the stored stage never goes back,
+// and the next start spawns exactly the stored stage.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -56,26 +56,25 @@ protected:
         return error == 0 ? pid : -1;
     }
 
-    /// The 1-based number of the first stage the run logged as begun, once
-    /// it has (0 when the run ended or a minute passed first).
-    static int FirstStage(const std::string& output, pid_t pid) {
-        const std::string live = "Live at stage ";
-        for (auto until = Clock::now() + std::chrono::seconds(60); Clock::now() < until;) {
+    /// Waits until the run's output holds `marker` and returns the word
+    /// after it; empty when the run ended first. Slow machines (a loaded CI
+    /// runner, the sanitizer build) only make this wait longer; the five
+    /// minutes only stop a run that hangs.
+    static std::string WaitFor(const std::string& output, pid_t pid, const std::string& marker) {
+        for (auto until = Clock::now() + std::chrono::minutes(5); Clock::now() < until;) {
             std::ifstream in(output);
             std::stringstream text;
             text << in.rdbuf();
             const std::string s = text.str();
-            // "Live at stage N ": N once the line is whole.
-            for (size_t at = s.find(live); at != std::string::npos; at = s.find(live, at + 1)) {
-                size_t end = at + live.size();
-                while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
-                if (end > at + live.size() && end < s.size() && s[end] == ' ')
-                    return std::stoi(s.substr(at + live.size(), end - at - live.size()));
+            if (const size_t at = s.find(marker); at != std::string::npos) {
+                const size_t begin = at + marker.size();
+                const std::string word = s.substr(begin, s.find_first_of(" \n", begin) - begin);
+                if (!word.empty()) return word;
             }
-            if (::waitpid(pid, nullptr, WNOHANG) == pid) return 0;
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) return "";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return 0;
+        return "";
     }
 };
 
@@ -83,8 +82,14 @@ TEST_F(RestartRunTest, TwentyKillsAtRandomMomentsLoseNeitherProgressNorSettings)
     Write("prefs.json", R"({"version": 1, "values": {
         "MusicEnabled": {"int": 0}, "SfxEnabled": {"int": 1}, "HapticsEnabled": {"int": 0},
         "LANG": {"string": "fr-fr"}, "playerName": {"string": "Ada"}}})");
+    // The markers of the log lines that say a stage began and ended.
+    const std::string begun = "Live at stage ", ended = "] Autoplay: stage ";
     std::mt19937 random(20241224);
-    std::uniform_int_distribution<int> delayMs(0, 600);
+    std::uniform_real_distribution<double> fraction(0, 1);
+    // How long a stage takes on this machine, measured by the runs that
+    // finish one: the kill moments scale with it, so a slow machine is
+    // killed at the same points of play as a fast one.
+    double stageSeconds = 0;
     int stored = 0;
     std::string resumed;  // the stage each start began at, for the test's record
     for (int kill = 1; kill <= 20; ++kill) {
@@ -92,9 +97,21 @@ TEST_F(RestartRunTest, TwentyKillsAtRandomMomentsLoseNeitherProgressNorSettings)
         const std::string output = File("run" + std::to_string(kill) + ".log");
         const pid_t pid = Start(kill, output);
         ASSERT_GT(pid, 0);
-        const int first = FirstStage(output, pid);
-        // Kill it a while into its play: mid-stroke, mid-judging, mid-write of a won stage.
-        if (first > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        const std::string firstText = WaitFor(output, pid, begun);
+        const int first = firstText.empty() ? 0 : std::stoi(firstText);
+        const Clock::time_point began = Clock::now();
+        if (first > 0 && (kill % 3 == 1 || stageSeconds == 0)) {
+            // Right after a stage ends (its result stored, the next stage
+            // spawning), at most a tenth of a stage later.
+            if (!WaitFor(output, pid, ended).empty()) {
+                stageSeconds = std::chrono::duration<double>(Clock::now() - began).count();
+                std::this_thread::sleep_for(std::chrono::duration<double>(0.1 * stageSeconds * fraction(random)));
+            }
+        } else if (first > 0) {
+            // Anywhere in the first stage and a half: mid-stroke,
+            // mid-judging, mid-write of a won stage, early in the next one.
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.5 * stageSeconds * fraction(random)));
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);

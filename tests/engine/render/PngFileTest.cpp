@@ -23,12 +23,22 @@ TEST(Crc32Test, MatchesTheBitwiseReferenceAndContinuesAcrossCalls) {
     const std::string check = "123456789";
     EXPECT_EQ(Crc32(reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xCBF43926u);
     std::vector<uint8_t> bytes;
-    for (int i = 0; i < 200; ++i) bytes.push_back(static_cast<uint8_t>(i * 37 + 11));
-    // Every length, so both the eight-byte steps and the tail are covered.
-    for (std::size_t n = 0; n <= bytes.size(); ++n) {
-        ASSERT_EQ(Crc32(bytes.data(), n), testing::ReferenceCrc32(bytes.data(), n)) << n << " bytes";
-        const std::size_t half = n / 3;
-        ASSERT_EQ(Crc32Update(Crc32(bytes.data(), half), bytes.data() + half, n - half), Crc32(bytes.data(), n));
+    for (int i = 0; i < 70000; ++i) bytes.push_back(static_cast<uint8_t>(i * 37 + 11 + (i >> 8)));
+    // Every short length, so the wide steps, the narrow ones and the tail
+    // are each covered, then lengths that fill many wide steps; the start at
+    // an odd address checks unaligned reads.
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 300; ++n) lengths.push_back(n);
+    for (std::size_t n : {1000u, 4099u, 65536u, 69999u}) lengths.push_back(n);
+    for (const uint8_t* start : {bytes.data(), bytes.data() + 1}) {
+        for (std::size_t n : lengths) {
+            const uint32_t reference = testing::ReferenceCrc32(start, n);
+            ASSERT_EQ(Crc32(start, n), reference) << n << " bytes";
+            ASSERT_EQ(Crc32UpdateBySlices(0, start, n), reference) << n << " bytes";
+            const std::size_t third = n / 3;
+            ASSERT_EQ(Crc32Update(Crc32(start, third), start + third, n - third), reference) << n << " bytes";
+            ASSERT_EQ(Crc32UpdateBySlices(Crc32UpdateBySlices(0, start, third), start + third, n - third), reference);
+        }
     }
 }
 

@@ -295,6 +295,43 @@ TEST(InstantiateTest, KeepsLocalPoseRemapsInnerReferencesAndAttachesAtOnce) {
     EXPECT_EQ(tip.GetComponent<Tracer>()->ticks, 0);
 }
 
+TEST(InstantiateTest, DeferredBuildingRunsOnceBeforeTheFirstCopyAndEveryCopyHasIt) {
+    g_trace.clear();
+    testing::SceneFixture f;
+    GameObject tmpl("Judge");
+    auto& link = tmpl.AddComponent<Linker>();
+    int builds = 0;
+    tmpl.DeferBuilding([&](GameObject& root) {
+        ++builds;
+        GameObject& card = root.CreateChild("Card");
+        card.CreateChild("Face").AddComponent<Tracer>("face");
+        link.target = &card.transform();
+    });
+    EXPECT_EQ(builds, 0) << "nothing is built before a copy is asked for";
+    EXPECT_TRUE(tmpl.children().empty());
+    EXPECT_TRUE(tmpl.buildingDeferred());
+
+    GameObject& first = f.scene().Instantiate(tmpl, nullptr);
+    GameObject& second = f.scene().Instantiate(tmpl, nullptr);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(tmpl.buildingDeferred());
+    EXPECT_EQ(g_trace, "face.attach face.attach ") << "the deferred parts attach with the copy";
+    for (GameObject* copy : {&first, &second}) {
+        ASSERT_EQ(copy->children().size(), 1u);
+        EXPECT_EQ(copy->GetComponent<Linker>()->target, copy->transform().GetChild(0)) << "a reference into the copy";
+        EXPECT_NE(copy->transform().Find("Face"), nullptr);
+    }
+    tmpl.FinishBuilding();
+    EXPECT_EQ(builds, 1) << "finishing again does nothing";
+    EXPECT_EQ(tmpl.children().size(), 1u);
+
+    // A deferred child of a template is finished when its parent is copied.
+    GameObject outer("Outer");
+    outer.CreateChild("Inner").DeferBuilding([](GameObject& inner) { inner.CreateChild("Late"); });
+    GameObject& copy = f.scene().Instantiate(outer, nullptr);
+    EXPECT_NE(copy.transform().Find("Inner")->Find("Late"), nullptr);
+}
+
 TEST(HierarchyTest, LookupsFollowHierarchyOrder) {
     testing::SceneFixture f;
     GameObject& root = f.scene().CreateObject("Root");

@@ -260,7 +260,7 @@ const std::vector<Listening> kListening = {
 /// Every PD_COMPONENT(Type) of the game's sources.
 std::set<std::string> GameComponentTypes() {
     const std::filesystem::path game = std::filesystem::path(PD_SOURCE_CONTENT_DIR).parent_path() / "game";
-    const std::string declaration = "PD_COMPONENT(";
+    const std::string marker = "PD_COMPONENT(";
     std::set<std::string> types;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
         if (entry.path().extension() != ".h") continue;
@@ -268,11 +268,12 @@ std::set<std::string> GameComponentTypes() {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (size_t at = s.find(declaration); at != std::string::npos; at = s.find(declaration, at + 1)) {
-            size_t end = at + declaration.size();
-            while (end < s.size() && (std::isalnum(static_cast<unsigned char>(s[end])) || s[end] == '_')) ++end;
-            if (end > at + declaration.size() && end < s.size() && s[end] == ')')
-                types.insert(s.substr(at + declaration.size(), end - at - declaration.size()));
+        for (size_t at = s.find(marker); at != std::string::npos; at = s.find(marker, at + 1)) {
+            const size_t begin = at + marker.size(), end = s.find(')', begin);
+            const std::string name = s.substr(begin, end == std::string::npos ? 0 : end - begin);
+            const bool word = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                           [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+            if (word) types.insert(name);
         }
     }
     return types;
