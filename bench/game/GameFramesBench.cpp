@@ -14,7 +14,7 @@
 //                      taps through the reveal, the judges' five votes,
 //                      continue), about 1340 frames, 630 of them stroking the
 //                      canvas (the brush armed after each stroke's first
-//                      0.75 s). A fixed 8 iterations walk once through the 8
+//                      0.75 s). A fixed 8 iterations walk through the first 8
 //                      display items, so every run does the same work.
 //   BM_PaintingFrames  one endless stroke: the pointer held down on the
 //                      canvas and moving in a circle, the brush armed; one
@@ -39,74 +39,32 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/app/Engine.h"
-#include "engine/app/Random.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/Screen.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/ClickTargets.h"
 #include "engine/math/Mathf.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/EventSystem.h"
 #include "game/devtools/AutoplayPlayer.h"
-#include "game/scenes/GameBoot.h"
 #include "packages/meshpaint/PaintableTexture.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
 using namespace pd;
+// The game scene itself, without the loading screen before it, seeded with 1.
+using pd::testing::GameSession;
 
-constexpr float kDeltaTime = 1.0f / 60.0f;
 constexpr int kBlockFrames = 60;
 
-/// The game booted headless, as the command line's headless runner sets it up.
-class GameSession {
-public:
-    GameSession() {
-        PlayerPrefs::Use(&_prefs);
-        _engine.AddSystem(&_eventSystem);
-        _engine.AddSystem(&_audioSystem);
-        Random::Seed(1);
-        Screen::SetSize(720, 1280);
-        GameOptions options;
-        options.contentDir = PD_SOURCE_CONTENT_DIR;
-        options.headless = true;
-        options.startScene = "Main";  // the game scene itself, without the loading screen before it
-        _booted = BootGame(options) == 0 && SceneManager::ApplyPendingLoad();
-    }
-    ~GameSession() {
-        _engine.SetInputSource(nullptr);
-        SceneManager::UnloadActive();
-        ShutdownGame();
-        PlayerPrefs::Use(nullptr);
-    }
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
-
-    bool booted() const { return _booted; }
-    void SetInput(InputSource* source) { _engine.SetInputSource(source); }
-    void Frame() { _engine.Frame(kDeltaTime); }
-
-    /// Pixel version of the player's canvas; 0 when there is none.
-    static uint64_t CanvasVersion() {
-        Scene* scene = SceneManager::activeScene();
-        GameObject* canvas = scene ? scene->Find("PlayerCanvas") : nullptr;
-        PaintableTexture* paint = canvas ? canvas->GetComponent<PaintableTexture>() : nullptr;
-        return paint && paint->texture() ? paint->texture()->version() : 0;
-    }
-
-private:
-    // Declared in the order of the headless runner: the engine goes first
-    // at the end, while the systems and the store still exist.
-    MemoryPreferencesStore _prefs;
-    EventSystem _eventSystem;
-    AudioSystem _audioSystem;
-    Engine _engine;
-    bool _booted = false;
-};
+/// Pixel version of the player's canvas; 0 when there is none.
+uint64_t CanvasVersion() {
+    Scene* scene = SceneManager::activeScene();
+    GameObject* canvas = scene ? scene->Find("PlayerCanvas") : nullptr;
+    PaintableTexture* paint = canvas ? canvas->GetComponent<PaintableTexture>() : nullptr;
+    return paint && paint->texture() ? paint->texture()->version() : 0;
+}
 
 /// Taps the start button, then holds the pointer down on the canvas and
 /// moves it in a circle of 150 px, one turn every 2 s, for ever.
@@ -179,14 +137,14 @@ void BM_PaintingFrames(benchmark::State& state) {
     game.SetInput(&stroke);
     for (int guard = 0; !stroke.painting() && guard < 1000; ++guard) game.Frame();
     if (!stroke.painting()) return state.SkipWithError("the stroke never started");
-    const uint64_t before = GameSession::CanvasVersion();
+    const uint64_t before = CanvasVersion();
     long frames = 0;
     for (auto _ : state) {
         for (int f = 0; f < kBlockFrames; ++f) game.Frame();
         frames += kBlockFrames;
     }
     SetFps(state, frames);
-    if (GameSession::CanvasVersion() == before) state.SkipWithError("no paint reached the canvas");
+    if (CanvasVersion() == before) state.SkipWithError("no paint reached the canvas");
 }
 
 void BM_IdleMain(benchmark::State& state) {
