@@ -24,9 +24,15 @@ packages=(
   emscripten nodejs npm fonttools chromium
 )
 
+# A name counts as present when a package of that name is installed or an
+# installed package provides it (a Node.js build that carries its own npm
+# provides npm, and conflicts with Debian's).
+provided=" $(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | sed -n 's/^install ok installed|//p' |
+  tr ',\n' '  ' | sed 's/([^)]*)//g') "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
+  [[ "$provided" == *" $p "* ]] || missing+=("$p")
 done
 
 # The browser tests' one npm package (web/package-lock.json), installed
