@@ -13,7 +13,7 @@
 
 #include <chrono>
 #include <random>
-#include <regex>
+#include <string>
 #include <thread>
 
 #include "tests/e2e/E2eSupport.h"
@@ -59,14 +59,20 @@ protected:
     /// The 1-based number of the first stage the run logged as begun, once
     /// it has (0 when the run ended or a minute passed first).
     static int FirstStage(const std::string& output, pid_t pid) {
-        const std::regex live(R"(Live at stage (\d+) )");
+        const std::string live = "Live at stage ";
         for (auto until = Clock::now() + std::chrono::seconds(60); Clock::now() < until;) {
             std::ifstream in(output);
             std::stringstream text;
             text << in.rdbuf();
-            std::smatch m;
             const std::string s = text.str();
-            if (std::regex_search(s, m, live)) return std::stoi(m[1]);
+            // The first "Live at stage N " with its digits and the space after them.
+            for (size_t at = s.find(live); at != std::string::npos; at = s.find(live, at + 1)) {
+                const size_t first = at + live.size();
+                size_t last = first;
+                while (last < s.size() && s[last] >= '0' && s[last] <= '9') ++last;
+                if (last > first && last - first < 9 && last < s.size() && s[last] == ' ')
+                    return std::stoi(s.substr(first, last - first));
+            }
             if (::waitpid(pid, nullptr, WNOHANG) == pid) return 0;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,7 +260,8 @@ const std::vector<Listening> kListening = {
 /// Every PD_COMPONENT(Type) of the game's sources.
 std::set<std::string> GameComponentTypes() {
     const std::filesystem::path game = std::filesystem::path(PD_SOURCE_CONTENT_DIR).parent_path() / "game";
-    const std::regex declaration(R"(PD_COMPONENT\((\w+)\))");
+    const std::string declaration = "PD_COMPONENT(";
+    const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::set<std::string> types;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
         if (entry.path().extension() != ".h") continue;
@@ -268,7 +269,12 @@ std::set<std::string> GameComponentTypes() {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator m(s.begin(), s.end(), declaration), end; m != end; ++m) types.insert((*m)[1]);
+        for (size_t at = s.find(declaration); at != std::string::npos; at = s.find(declaration, at + 1)) {
+            const size_t first = at + declaration.size();
+            size_t last = first;
+            while (last < s.size() && isWordChar(s[last])) ++last;
+            if (last > first && last < s.size() && s[last] == ')') types.insert(s.substr(first, last - first));
+        }
     }
     return types;
 }
