@@ -18,11 +18,27 @@ EM_JS(char*, pd_local_storage_call, (int op, const char* nameUtf8, const char* v
         var storage = window.localStorage;
         if (!storage) throw new Error("localStorage is not available");
         var name = UTF8ToString(nameUtf8);
+        // A lone surrogate (stored by something else) has no UTF-8 form: it
+        // is read as U+FFFD, so one odd entry cannot make the reply unreadable.
+        var wellFormed = function(text) {
+            var out = "";
+            for (var i = 0; i < text.length; i++) {
+                var c = text.charCodeAt(i);
+                var pair = c >= 0xD800 && c <= 0xDBFF && (text.charCodeAt(i + 1) & 0xFC00) == 0xDC00;
+                if (pair) {
+                    out += text.substr(i++, 2);
+                } else {
+                    out += (c & 0xF800) == 0xD800 ? String.fromCharCode(0xFFFD) : text.charAt(i);
+                }
+            }
+            return out;
+        };
         if (op == 0) {
             var entries = [];
             for (var i = 0; i < storage.length; i++) {
                 var key = storage.key(i);
-                if (key !== null && key.lastIndexOf(name, 0) == 0) entries.push([ key, storage.getItem(key) ]);
+                var value = key !== null && key.lastIndexOf(name, 0) == 0 ? storage.getItem(key) : null;
+                if (value !== null) entries.push([ wellFormed(key), wellFormed(value) ]);
             }
             result = {entries : entries};
         } else if (op == 1) {

@@ -20,6 +20,7 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
     assert.ok(fs.existsSync(t.pagePath), t.pagePath + " is missing: build the web preset first");
     const browser = await t.launch();
     const figures = {};
+    let log = null;
     try {
       const context = await t.phoneContext(browser);
       // The judges' votes all go to the player, so the stage is won.
@@ -31,12 +32,13 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
         }
       });
       const page = await context.newPage();
-      const log = t.watchConsole(page);
+      log = t.watchConsole(page);
 
       // The main menu.
       const started = Date.now();
       await page.goto(t.pageUrl);
       const menu = await t.waitForState(page, (s) => s.firstMenuFrameMs > 0, "the first frame of the main menu");
+      // When the main menu's first frame was shown (the browser had taken it).
       figures.firstMenuFrameMs = Math.round(menu.firstMenuFrameMs);
       figures.mainStartMs = Math.round(menu.mainMs);
       figures.bootedMs = Math.round(menu.bootedMs);
@@ -135,6 +137,8 @@ test("a stage played on a phone, then the next stage after a reload", { skip: sk
       assert.deepEqual(log.errors, [], "no console errors");
     } finally {
       await browser.close();
+      // A step that timed out may have been caused by an error logged before it.
+      if (log && log.errors.length) console.log("console errors:\n" + log.errors.join("\n"));
       console.log("browser figures: " + JSON.stringify(figures));
       fs.mkdirSync(t.screenshotDir, { recursive: true });
       fs.writeFileSync(path.join(t.screenshotDir, "figures.json"), JSON.stringify(figures, null, 2) + "\n");

@@ -179,6 +179,10 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
       const stored = await page.evaluate(() => [localStorage.getItem("paintduel:Stage"),
         localStorage.getItem("paintduel-corrupt:Stage"), localStorage.getItem("paintduel:playerName")]);
       assert.deepEqual(stored, [null, "i:lots", "s:Ann"], "the bad value is kept aside, the good one stays");
+      // A value with half an emoji (a lone surrogate, which has no UTF-8
+      // form) is read, not taken for a storage that cannot be read.
+      assert.equal(await t.textOf(page, "PlayerNameLabel"), "Ann");
+      assert.equal(await page.evaluate(() => localStorage.getItem("paintduel:lastEmoji")), "s:\uD83D");
       assert.deepEqual(log.errors, []);
     }, () => {
         if (sessionStorage.getItem("pd-seeded")) return;
@@ -186,21 +190,35 @@ test("the page on a phone", { skip: skip || false, timeout: 900000 }, async (sui
         localStorage.clear();
         localStorage.setItem("paintduel:Stage", "i:lots");
         localStorage.setItem("paintduel:playerName", "s:Ann");
+        localStorage.setItem("paintduel:lastEmoji", "s:\uD83D");
       }));
 
-    await suite.test("storage that refuses every access keeps the game playing from memory", withGame(browser, async ({ page, log }) => {
-      const finger = await t.Finger.on(page);
-      await finger.tapObject("StartGameButton");
-      await t.waitForWindow(page, "GameplayWindow");
-      const warnings = log.warnings.filter((w) => w.includes("Preferences"));
-      assert.equal(warnings.length, 1, warnings.join("\n"));
-      assert.match(warnings[0], /in memory/);
-      assert.deepEqual(log.errors, []);
-    }, () => {
+    // Private mode refuses every access; a full storage reads but refuses writes.
+    const refusals = {
+      "every access": () => {
         Object.defineProperty(window, "localStorage", {
           get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
         });
-      }));
+      },
+      "every write": () => {
+        Storage.prototype.setItem = function () {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };
+      },
+    };
+    for (const [what, setup] of Object.entries(refusals)) {
+      await suite.test("storage that refuses " + what + " keeps the game playing from memory", withGame(browser, async ({ page, log }) => {
+        const finger = await t.Finger.on(page);
+        await finger.tapObject("StartGameButton");
+        await t.waitForWindow(page, "GameplayWindow");
+        await finger.tapObject("PaintBlob1");
+        await t.waitFrames(page, 3);
+        const warnings = log.warnings.filter((w) => w.includes("Preferences"));
+        assert.equal(warnings.length, 1, warnings.join("\n"));
+        assert.match(warnings[0], /in memory/);
+        assert.deepEqual(log.errors, []);
+      }, setup));
+    }
   } finally {
     await browser.close();
   }

@@ -18,9 +18,9 @@
 //                          active object of that name, or null.
 //
 // The times are milliseconds since the page's navigation started
-// (performance.now()): main() began, the game booted, the first frame was
-// drawn, and the first while the main menu is open. Nothing here changes
-// the game.
+// (performance.now()): main() began, the game booted, the first frame and
+// the first with the main menu open were shown (the browser had taken the
+// frame: the next animation frame began). Nothing here changes the game.
 
 namespace pd {
 

@@ -88,6 +88,10 @@ bool WebRunner::Start() {
 void WebRunner::Frame() {
     if (!_running || _hidden) return;
     const double now = emscripten_get_now();
+    // A frame drawn in the last animation frame has been taken by the
+    // browser when the next one begins: that is when the player sees it.
+    if (_drawnFirst && _marks.firstFrameMs < 0) _marks.firstFrameMs = now;
+    if (_drawnMenu && _marks.firstMenuFrameMs < 0) _marks.firstMenuFrameMs = now;
     const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
     // Animation frames come at the display's rate; a faster display than
     // the target skips frames rather than running the game faster.
@@ -107,8 +111,8 @@ void WebRunner::Frame() {
     _marks.tickMs = ticked - now;
     _marks.drawMs = emscripten_get_now() - ticked;
     _marks.drawCalls = _renderer->stats().drawCalls;
-    if (_marks.firstFrameMs < 0) _marks.firstFrameMs = now;
-    if (_marks.firstMenuFrameMs < 0 && WebDebugHook::IsWindowOpen("MainMenuWindow")) _marks.firstMenuFrameMs = now;
+    _drawnFirst = true;
+    if (!_drawnMenu) _drawnMenu = WebDebugHook::IsWindowOpen("MainMenuWindow");
 }
 
 void WebRunner::Draw() {

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<WebTextEntry> _textEntry;
     WebDebugHook::Marks _marks;
     double _last = 0;
+    bool _drawnFirst = false, _drawnMenu = false;  ///< a frame, one with the main menu, drawn
     bool _hidden = false;
     bool _running = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -77,6 +78,52 @@ TEST_F(KeyValuePreferencesStoreTest, EachWriteReachesItsOwnEntryAndTheNextRunRea
     next.DeleteAll();
     EXPECT_EQ(storage.entries, (std::map<std::string, std::string>{{"other-app", "left alone"}}));
     EXPECT_EQ(Warnings(), 0);
+}
+
+// A reader that keeps what it read by the store's stamp sees every write at
+// once, whether the storage keeps it or has refused and the store plays on
+// in memory; a kept write is in its entry when the call returns.
+TEST_F(KeyValuePreferencesStoreTest, EveryWriteMovesTheStampSoKeepingReadersSeeIt) {
+    const struct {
+        const char* name;
+        std::function<void(KeyValuePreferencesStore&)> change;
+        int expected;
+        const char* entry;  // the entry "game:Stage" afterwards; nullptr: none
+    } cases[] = {
+        {"set", [](auto& p) { p.SetInt("Stage", 2); }, 2, "i:2"},
+        {"set to the same value", [](auto& p) { p.SetInt("Stage", 2); }, 2, "i:2"},
+        {"replaced by a string", [](auto& p) { p.SetString("Stage", "two"); }, -1, "s:two"},
+        {"set again", [](auto& p) { p.SetInt("Stage", 3); }, 3, "i:3"},
+        {"deleted", [](auto& p) { p.DeleteKey("Stage"); }, -1, nullptr},
+        {"set once more", [](auto& p) { p.SetInt("Stage", 4); }, 4, "i:4"},
+        {"everything deleted", [](auto& p) { p.DeleteAll(); }, -1, nullptr},
+    };
+    for (const bool refusing : {false, true}) {
+        SCOPED_TRACE(refusing ? "storage refuses writes" : "storage keeps writes");
+        storage = FakeStorage();
+        storage.entries = {{"game:Stage", "i:1"}};
+        storage.refuseWrites = refusing;
+        KeyValuePreferencesStore prefs = Open();
+        PlayerPrefs::Use(&prefs);
+        PrefsIntReader reader("Stage", -1);
+        EXPECT_EQ(reader.Get(), 1) << "the stored value, read at the start";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const uint64_t before = prefs.changeStamp();
+            c.change(prefs);
+            EXPECT_NE(prefs.changeStamp(), before);
+            EXPECT_EQ(reader.Get(), c.expected);
+            if (refusing) continue;
+            const auto it = storage.entries.find("game:Stage");
+            if (c.entry)
+                EXPECT_TRUE(it != storage.entries.end() && it->second == c.entry);
+            else
+                EXPECT_TRUE(it == storage.entries.end());
+        }
+        PlayerPrefs::Use(nullptr);
+        EXPECT_EQ(Warnings(), refusing ? 1 : 0);
+        log.Clear();
+    }
 }
 
 TEST_F(KeyValuePreferencesStoreTest, UnreadableValuesStartFromDefaultsWithOneWarningAndAreKept) {
