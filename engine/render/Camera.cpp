@@ -41,11 +41,21 @@ Mat4 Camera::viewMatrix() const {
     return flip * CameraToWorld(transform()).Inverse();
 }
 
-Mat4 Camera::projectionMatrix() const { return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane); }
+float Camera::effectiveFieldOfView() const {
+    const float a = aspect();
+    if (!(narrowestAspect > 0.0f) || !(a > 0.0f) || a >= narrowestAspect) return fieldOfView;
+    // Keep the horizontal half-angle: tan(h) = tan(v) · aspect.
+    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f) * narrowestAspect / a;
+    return std::min(2.0f * std::atan(tanHalf) * Mathf::Rad2Deg, 170.0f);
+}
+
+Mat4 Camera::projectionMatrix() const {
+    return Mat4::Perspective(effectiveFieldOfView(), aspect(), nearClipPlane, farClipPlane);
+}
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = CameraToWorld(transform()).Inverse().MultiplyPoint(world);
-    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(effectiveFieldOfView() * Mathf::Deg2Rad * 0.5f);
     // Perspective divide by the distance along the view; a point on the
     // camera plane has no screen position, so keep it finite.
     const float z = local.z;
@@ -57,7 +67,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(effectiveFieldOfView() * Mathf::Deg2Rad * 0.5f);
     const float ndcX = screen.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f;
     const float ndcY = screen.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f;
     const Vec3 local{ndcX * tanHalf * aspect() * screen.z, ndcY * tanHalf * screen.z, screen.z};

@@ -18,6 +18,11 @@ public:
     /// Distances along the view, in world units. Defaults 0.3 and 1000.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    /// On a screen narrower than this width / height the vertical field of
+    /// view widens so the view is as wide as it is at this aspect (a tall
+    /// phone sees what a reference-shaped one sees, and more above and
+    /// below). 0, the default, keeps the vertical field of view.
+    float narrowestAspect = 0.0f;
     /// What the frame is cleared to. Default a soft warm grey.
     Color backgroundColor{0.93f, 0.89f, 0.84f, 1.0f};
 
@@ -26,6 +31,10 @@ public:
     /// Fixes the aspect (values ≤ 0 are ignored); ResetAspect() goes back to the screen's.
     void SetAspect(float a);
     void ResetAspect() { _aspectOverride = 0.0f; }
+
+    /// The vertical field of view in degrees this frame uses: fieldOfView,
+    /// widened where the aspect is below narrowestAspect.
+    float effectiveFieldOfView() const;
 
     /// World to view space; view space looks down −z (the GL convention).
     Mat4 viewMatrix() const;

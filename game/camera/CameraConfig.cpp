@@ -32,6 +32,7 @@ const TypeDescription& CameraConfig::StaticDescription() {
     static const TypeDescription d =
         TypeDescription::Of<CameraConfig>("CameraConfig")
             .Field("cameraStates", &CameraConfig::cameraStates, {Bounds::NoneMissing<CameraStateConfig>()})
+            .Field("narrowestAspect", &CameraConfig::narrowestAspect, {Bounds::NonNegative()})
             .CheckEach(DuplicateStateIds)
             .Build();
     return d;

@@ -20,6 +20,10 @@ class CameraConfig : public ConfigAsset {
 public:
     /// All framings; their stateIds must be distinct.
     std::vector<CameraStateConfig*> cameraStates;
+    /// Width / height of the narrowest screen that still sees the framings
+    /// whole: on a narrower (taller) screen the camera widens its vertical
+    /// view to keep the width. Default 9:16; 0 keeps the vertical view.
+    float narrowestAspect = 9.0f / 16.0f;
 
     /// The framing with that id; none after logging
     /// "[CAMERA] Missing camera state of id: <id>. Please add a config file

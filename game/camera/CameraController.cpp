@@ -21,7 +21,11 @@ void CameraController::OnAttach() {
     subs.Add<&CameraController::OnRevealingStarted>(RevealingControllerChannels::RevealingStarted, this);
 }
 
-void CameraController::OnCameraSpawned(CameraView* cameraView) { _cameraView = cameraView; }
+void CameraController::OnCameraSpawned(CameraView* cameraView) {
+    _cameraView = cameraView;
+    if (_cameraView && _cameraView->cameraObject && _config)
+        _cameraView->cameraObject->narrowestAspect = _config->narrowestAspect;
+}
 void CameraController::OnStageSpawned(int, StageConfig*) { ChangeCameraState("MainMenu"); }
 void CameraController::OnStageStarted(int) { ChangeCameraState("Gameplay"); }
 void CameraController::OnStageFinished(int, bool success) {

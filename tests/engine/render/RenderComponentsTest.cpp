@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/ChannelTrace.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -183,6 +184,40 @@ TEST_F(CameraTest, WorldAndScreenRoundTrip) {
     EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
     camera->ResetAspect();
     EXPECT_FLOAT_EQ(camera->aspect(), 720.0f / 1280.0f);
+}
+
+TEST_F(CameraTest, ANarrowerScreenThanTheNarrowestAspectKeepsTheWidthOfTheView) {
+    camera->fieldOfView = 40;
+    camera->narrowestAspect = 9.0f / 16.0f;
+    const auto halfWidth = [&] {
+        return std::atan(std::tan(camera->effectiveFieldOfView() * Mathf::Deg2Rad * 0.5f) * camera->aspect());
+    };
+    const float reference = std::atan(std::tan(20 * Mathf::Deg2Rad) * 9.0f / 16.0f);
+    struct Case {
+        int width, height;
+        bool widened;
+    };
+    for (const Case c : {Case{720, 1280, false}, Case{1080, 1920, false}, Case{390, 844, true}, Case{1170, 2532, true},
+                         Case{1280, 720, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        if (c.widened) {
+            EXPECT_GT(camera->effectiveFieldOfView(), 40);
+            EXPECT_NEAR(halfWidth(), reference, 1e-5f);
+        } else {
+            EXPECT_FLOAT_EQ(camera->effectiveFieldOfView(), 40);
+        }
+        // Screen points and rays follow the field of view the frame draws with.
+        const Vec3 world = camera->transform().position() + camera->transform().forward() * 5 + Vec3{0.7f, 0.4f, 0};
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        const Vec3 ndc = (camera->projectionMatrix() * camera->viewMatrix()).MultiplyPoint(world);
+        EXPECT_NEAR((ndc.x * 0.5f + 0.5f) * static_cast<float>(c.width), s.x, 1e-2f);
+        EXPECT_LT((camera->ScreenToWorldPoint(s) - world).Length(), 1e-3f);
+    }
+    camera->narrowestAspect = 0;
+    Screen::SetSize(390, 844);
+    EXPECT_FLOAT_EQ(camera->effectiveFieldOfView(), 40);
+    Screen::SetSize(720, 1280);
 }
 
 TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraInHierarchyOrder) {
