@@ -27,7 +27,10 @@ public:
     /// What is checked before a loader sees a path.
     enum class FileCheck {
         RegularFile,  ///< the path must lead to a regular file (links followed); the usual case
-        None,         ///< stand-in loaders that read no file (tests, fuzzing)
+        /// the loader reads its file with ReadRegularFile, which refuses the
+        /// same paths with the same words: no separate open beforehand
+        ReadByLoader,
+        None,  ///< stand-in loaders that read no file (tests, fuzzing)
     };
 
     /// Registers the loader of T's. With FileCheck::RegularFile a path that

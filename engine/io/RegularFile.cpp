@@ -18,65 +18,99 @@ void Fail(std::string* error, int* errorNumber, std::string problem, int number)
     if (errorNumber) *errorNumber = number;
 }
 
-}  // namespace
-
-int OpenRegularFile(const std::string& path, std::string* error, int* errorNumber) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        const int e = errno;
-        Fail(error, errorNumber, std::string("cannot open: ") + std::strerror(e), e);
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        Fail(error, errorNumber, NotARegularFileProblem(st.st_mode), EINVAL);
-        return -1;
-    }
+/// Opens `path` and checks the descriptor's type; `size` gets the file's
+/// size when it is a regular file.
+int OpenChecked(const std::string& path, std::string* error, int* errorNumber, off_t* size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
+        // Some nodes refuse to open at all (a socket: ENXIO); name their kind
+        // rather than the open's error, as for the nodes that do open.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            Fail(error, errorNumber, NotARegularFileProblem(st.st_mode), EINVAL);
+            return -1;
+        }
         Fail(error, errorNumber, std::string("cannot open: ") + std::strerror(e), e);
         return -1;
     }
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
         Fail(error, errorNumber, std::string("cannot open: ") + std::strerror(e), e);
         return -1;
     }
-    if (!S_ISREG(st.st_mode)) {  // swapped for something else since the first look
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         Fail(error, errorNumber, NotARegularFileProblem(st.st_mode), EINVAL);
         return -1;
     }
-    // Regular files never block; clear the flag so reads behave as usual.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (size) *size = st.st_size;
     return fd;
 }
 
-bool ReadRegularFile(const std::string& path, std::string& out, std::string* error, size_t maxBytes, int* errorNumber) {
-    const int fd = OpenRegularFile(path, error, errorNumber);
-    if (fd < 0) return false;
+/// Reads all of `fd` into `out`: the expected size in one read, then reads
+/// until the end (a file may grow or shrink while it is read).
+template <class Bytes>
+bool ReadAll(int fd, off_t expected, Bytes& out, std::string* error, size_t maxBytes, int* errorNumber) {
     out.clear();
-    char buffer[65536];
+    if (static_cast<unsigned long long>(expected) > maxBytes) {
+        Fail(error, errorNumber, "is larger than " + std::to_string(maxBytes) + " bytes", EFBIG);
+        return false;
+    }
+    // One byte more than expected, so a file read whole ends with a read of 0.
+    size_t capacity = static_cast<size_t>(expected) + 1;
+    out.resize(capacity);
+    size_t used = 0;
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == out.size()) {
+            capacity = out.size() + 65536;
+            out.resize(capacity);
+        }
+        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
-            ::close(fd);
+            out.clear();
             Fail(error, errorNumber, std::string("cannot read: ") + std::strerror(e), e);
             return false;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            ::close(fd);
+        used += static_cast<size_t>(n);
+        if (used > maxBytes) {
+            out.clear();
             Fail(error, errorNumber, "is larger than " + std::to_string(maxBytes) + " bytes", EFBIG);
             return false;
         }
-        out.append(buffer, static_cast<size_t>(n));
     }
-    ::close(fd);
+    out.resize(used);
     return true;
+}
+
+template <class Bytes>
+bool ReadRegularFileInto(const std::string& path, Bytes& out, std::string* error, size_t maxBytes, int* errorNumber) {
+    off_t size = 0;
+    const int fd = OpenChecked(path, error, errorNumber, &size);
+    if (fd < 0) return false;
+    const bool ok = ReadAll(fd, size, out, error, maxBytes, errorNumber);
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::string& path, std::string* error, int* errorNumber) {
+    return OpenChecked(path, error, errorNumber, nullptr);
+}
+
+bool ReadRegularFile(const std::string& path, std::string& out, std::string* error, size_t maxBytes, int* errorNumber) {
+    return ReadRegularFileInto(path, out, error, maxBytes, errorNumber);
+}
+
+bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& out, std::string* error, size_t maxBytes,
+                     int* errorNumber) {
+    return ReadRegularFileInto(path, out, error, maxBytes, errorNumber);
 }
 
 std::string RegularFileOrMissingProblem(const std::string& path) {

@@ -177,6 +177,7 @@ void FilePreferencesStore::Load() {
     std::map<std::string, Value> values;
     if (auto shapeProblem = ReadValues(*root, values)) return MoveAside(*shapeProblem);
     _values = std::move(values);
+    _fileText = std::move(text);
     Stamp();
 }
 
@@ -230,8 +231,7 @@ void FilePreferencesStore::RemoveStaleTemporaryFiles() const {
 
 // [saving]
 
-bool FilePreferencesStore::Save() {
-    if (!_writable) return false;
+std::string FilePreferencesStore::FileText() const {
     Json values = Json::object();
     for (const auto& [key, value] : _values) {
         if (const int* i = std::get_if<int>(&value)) {
@@ -241,7 +241,17 @@ bool FilePreferencesStore::Save() {
         }
     }
     Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
-    const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+void FilePreferencesStore::Changed() {
+    if (_writable && !_fileText.empty() && FileText() == _fileText) return;
+    Save();
+}
+
+bool FilePreferencesStore::Save() {
+    if (!_writable) return false;
+    std::string text = FileText();
 
     const std::string name = FileNameOf(_target);
     ReplaceOptions options;
@@ -250,7 +260,10 @@ bool FilePreferencesStore::Save() {
     options.mode = 0600;
     std::string error;
     FolderHandle folder = FolderHandle::Open(FolderOf(_target), &error);
-    if (folder && ReplaceFileInFolder(folder, name, text, options, &error)) return true;
+    if (folder && ReplaceFileInFolder(folder, name, text, options, &error)) {
+        _fileText = std::move(text);
+        return true;
+    }
     Log::Error("Could not save preferences file " + QuotedText(_path) + ": " + error +
                "; the change is kept in memory only");
     return false;

@@ -76,18 +76,23 @@ public:
     bool writable() const { return _writable; }
 
 protected:
-    void Changed() override { Save(); }
+    /// Saves, unless the file already holds exactly the text a save would
+    /// write (a value set to what it was): that would only cost a durable
+    /// write of the same bytes.
+    void Changed() override;
 
 private:
     void Load();
     void RemoveStaleTemporaryFiles() const;
     void MoveAside(const std::string& problem);
     void Refuse(const std::string& problem);
+    std::string FileText() const;
 
     std::string _path;
     std::string _target;
     RandomSource _temporaryNames;
     std::string _corruptCopyPath;
+    std::string _fileText;  ///< what the file held when last read or written here
     bool _writable = true;
 };
 

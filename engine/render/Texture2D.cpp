@@ -90,6 +90,11 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const uint8_t* bytes, std::
     return FromPng(std::vector<uint8_t>(bytes, bytes + size), name, error);
 }
 
+std::shared_ptr<Texture2D> Texture2D::LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name,
+                                                    std::string* error) {
+    return FromPng(std::move(bytes), name, error);
+}
+
 void Texture2D::ProducePixels(uint8_t* out) const {
     // Decoded once: the file's bytes are not needed afterwards.
     const std::shared_ptr<const EncodedFile> file = std::move(_file);

@@ -38,6 +38,9 @@ public:
     /// and the source in error messages.
     static std::shared_ptr<Texture2D> LoadFromMemory(const uint8_t* bytes, std::size_t size, const std::string& name,
                                                      std::string* error);
+    /// The same from a file's bytes, taken over without a copy.
+    static std::shared_ptr<Texture2D> LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name,
+                                                    std::string* error);
 
     /// What a loaded texture shows when its file cannot be decoded: opaque magenta.
     static constexpr Color32 kUndecodableColor{255, 0, 255, 255};

@@ -39,50 +39,66 @@ constexpr size_t kMaxTextResourceBytes = 16u << 20;
 /// Textures are PNG files; materials are small JSON files
 /// {"color": [r, g, b, a], "shading": "Lit|Unlit|Transparent", "smoothness": s};
 /// clips are WAV files or synth songs (rendered only where they are heard);
-/// text resources are read as they are.
+/// text resources are read as they are. Every loader reads its file once,
+/// through ReadRegularFile, which also refuses what is not a regular file.
 void RegisterResourceLoaders(ResourceLoaders& resources) {
-    resources.Register<AudioClip>(LoadAudioClipFile);
-    resources.Register<TextAsset>([](const std::string& path, std::string* error) -> std::shared_ptr<TextAsset> {
-        auto t = std::make_shared<TextAsset>();
-        if (!ReadRegularFile(path, t->text, error, kMaxTextResourceBytes)) return nullptr;
-        t->name = std::filesystem::path(path).filename().string();
-        t->path = path;
-        return t;
-    });
-    resources.Register<Texture>([](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
-        auto t = Texture2D::LoadFromFile(path, error);
-        if (t) t->SetName(std::filesystem::path(path).stem().string());
-        return t;
-    });
-    resources.Register<Material>([](const std::string& path, std::string* error) -> std::shared_ptr<Material> {
-        std::string text;
-        if (!ReadTextFile(path, text, error)) return nullptr;
-        auto j = ParseJsonText(text, error);
-        if (!j) return nullptr;
-        auto m = std::make_shared<Material>(std::filesystem::path(path).stem().string());
-        ConfigErrors problems;
-        LoadContext ctx;
-        ctx.file = path;
-        ctx.errors = &problems;
-        for (auto it = j->begin(); j->is_object() && it != j->end(); ++it) {
-            if (it.key() == "color")
-                FieldCodec<Color>::FromJson(*it, m->color, ctx, it.key());
-            else if (it.key() == "smoothness")
-                FieldCodec<float>::FromJson(*it, m->smoothness, ctx, it.key());
-            else if (it.key() == "shading" && it->is_string() && *it == "Unlit")
-                m->shading = Material::Shading::Unlit;
-            else if (it.key() == "shading" && it->is_string() && *it == "Transparent")
-                m->shading = Material::Shading::Transparent;
-            else if (!(it.key() == "shading" && it->is_string() && *it == "Lit"))
-                problems.Add(path, it.key(), "unknown material setting (color, shading, smoothness)");
-        }
-        if (!j->is_object()) problems.Add(path, "", "expected an object");
-        if (!problems.empty()) {
-            if (error) *error = problems.all().front().ToString();
-            return nullptr;
-        }
-        return m;
-    });
+    constexpr auto kReadByLoader = ResourceLoaders::FileCheck::ReadByLoader;
+    resources.Register<AudioClip>(
+        [](const std::string& path, std::string* error) -> std::shared_ptr<AudioClip> {
+            std::vector<uint8_t> bytes;
+            if (!ReadRegularFile(path, bytes, error)) return nullptr;
+            return AudioClipFromBytes(path, bytes, error);
+        },
+        kReadByLoader);
+    resources.Register<TextAsset>(
+        [](const std::string& path, std::string* error) -> std::shared_ptr<TextAsset> {
+            auto t = std::make_shared<TextAsset>();
+            if (!ReadRegularFile(path, t->text, error, kMaxTextResourceBytes)) return nullptr;
+            t->name = std::filesystem::path(path).filename().string();
+            t->path = path;
+            return t;
+        },
+        kReadByLoader);
+    resources.Register<Texture>(
+        [](const std::string& path, std::string* error) -> std::shared_ptr<Texture> {
+            std::vector<uint8_t> bytes;
+            if (!ReadRegularFile(path, bytes, error)) return nullptr;
+            auto t = Texture2D::LoadFromBytes(std::move(bytes), path, error);
+            if (t) t->SetName(std::filesystem::path(path).stem().string());
+            return t;
+        },
+        kReadByLoader);
+    resources.Register<Material>(
+        [](const std::string& path, std::string* error) -> std::shared_ptr<Material> {
+            std::string text;
+            if (!ReadTextFile(path, text, error)) return nullptr;
+            auto j = ParseJsonText(text, error);
+            if (!j) return nullptr;
+            auto m = std::make_shared<Material>(std::filesystem::path(path).stem().string());
+            ConfigErrors problems;
+            LoadContext ctx;
+            ctx.file = path;
+            ctx.errors = &problems;
+            for (auto it = j->begin(); j->is_object() && it != j->end(); ++it) {
+                if (it.key() == "color")
+                    FieldCodec<Color>::FromJson(*it, m->color, ctx, it.key());
+                else if (it.key() == "smoothness")
+                    FieldCodec<float>::FromJson(*it, m->smoothness, ctx, it.key());
+                else if (it.key() == "shading" && it->is_string() && *it == "Unlit")
+                    m->shading = Material::Shading::Unlit;
+                else if (it.key() == "shading" && it->is_string() && *it == "Transparent")
+                    m->shading = Material::Shading::Transparent;
+                else if (!(it.key() == "shading" && it->is_string() && *it == "Lit"))
+                    problems.Add(path, it.key(), "unknown material setting (color, shading, smoothness)");
+            }
+            if (!j->is_object()) problems.Add(path, "", "expected an object");
+            if (!problems.empty()) {
+                if (error) *error = problems.all().front().ToString();
+                return nullptr;
+            }
+            return m;
+        },
+        kReadByLoader);
 }
 
 /// The SDK's pump and the analytics file of the running game.

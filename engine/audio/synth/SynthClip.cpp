@@ -37,6 +37,10 @@ std::shared_ptr<AudioClip> LoadSynthClip(const std::string& path, std::string* e
         if (error) *error = path + ": " + readError;
         return nullptr;
     }
+    return SynthClipFromText(text, path, error);
+}
+
+std::shared_ptr<AudioClip> SynthClipFromText(std::string_view text, const std::string& path, std::string* error) {
     std::vector<ConfigError> problems;
     std::optional<SynthSong> song = ParseSynthSong(text, path, problems);
     if (!song) {

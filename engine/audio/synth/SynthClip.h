@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/SynthSong.h"
@@ -20,5 +21,7 @@ std::shared_ptr<AudioClip> MakeSynthClip(SynthSong song);
 /// folder and extension. nullptr with `error` set to every problem
 /// ("<path>: <field>: <problem>", joined by "; ") when the file is bad.
 std::shared_ptr<AudioClip> LoadSynthClip(const std::string& path, std::string* error);
+/// The same from the file's text, already read.
+std::shared_ptr<AudioClip> SynthClipFromText(std::string_view text, const std::string& path, std::string* error);
 
 }  // namespace pd

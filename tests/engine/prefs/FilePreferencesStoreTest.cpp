@@ -157,6 +157,30 @@ TEST_F(FilePrefsTest, DeleteAndDeleteAllPersist) {
     EXPECT_EQ(Problems(), 0);
 }
 
+TEST_F(FilePrefsTest, SettingWhatTheFileAlreadyHoldsWritesNothing) {
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    { FilePreferencesStore(file).SetInt("Stage", 3); }
+    FilePreferencesStore s(file);
+    const auto written = inode();
+    s.SetInt("Stage", 3);
+    EXPECT_EQ(inode(), written);  // a save replaces the file, so it would be a new one
+    s.SetInt("Stage", 4);
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(FilePreferencesStore(file).GetInt("Stage"), 4);
+
+    // Same values, other bytes (written by hand): setting one rewrites the file.
+    WriteFile(file, R"({"version": 1, "values": {"Stage": {"int": 4}}})");
+    FilePreferencesStore handWritten(file);
+    const auto byHand = inode();
+    handWritten.SetInt("Stage", 4);
+    EXPECT_NE(inode(), byHand);
+    EXPECT_EQ(Problems(), 0);
+}
+
 TEST_F(FilePrefsTest, MissingFileIsAnEmptyStoreSilently) {
     FilePreferencesStore s(file);
     EXPECT_TRUE(s.values().empty());
