@@ -14,6 +14,7 @@
 #include "game/devtools/ScriptableInspectorList.h"
 #include "game/devtools/ScriptableInspectorNameWidget.h"
 #include "game/devtools/ScriptableInspectorWindow.h"
+#include "game/scenes/AttachedComponent.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/ui/QuitGameWindow.h"
 #include "game/widgets/Window.h"
@@ -33,13 +34,6 @@ const Color kPanel{1, 0.97f, 0.92f, 1};
 const Color kHeader{0.33f, 0.62f, 0.95f, 1};
 const Color kInk{0.2f, 0.18f, 0.22f, 1};
 const Color kFieldBack{1, 1, 1, 1};
-
-template <class T>
-T& Get(GameObject* o) {
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    assert(c && "WireMainDevTools(): a component the attach-order list adds is missing");
-    return *c;
-}
 
 TextLabel& LeftLabel(GameObject& parent, const std::string& text, float fontSize) {
     ui::AddLabel(parent, text, fontSize, kInk);
@@ -114,20 +108,20 @@ void BuildMainDevTools(MainSceneObjects& o) {
 
 void WireMainDevTools(const MainSceneObjects& o, ScriptableInspectorConfig* inspected) {
     for (size_t i = 0; i < o.debugToggles.size(); ++i) {
-        auto& toggle = Get<DebugPreferenceToggle>(o.debugToggles[i]);
+        auto& toggle = AttachedComponent<DebugPreferenceToggle>(o.debugToggles[i]);
         toggle.prefsKey = kDebugSwitches[i].prefsKey;
         toggle.defaultState = kDebugSwitches[i].defaultState;
     }
-    Window& inspector = Get<Window>(o.inspector);
-    Get<WindowOpenButton>(o.inspectorOpenButton).target = &inspector;
-    Get<ScriptableInspectorWindow>(o.inspector).scrollViewObject = o.inspectorScroll;
-    Get<ScrollRect>(o.inspectorScroll).content = o.inspectorList->GetComponent<RectTransform>();
-    auto& list = Get<ScriptableInspectorList>(o.inspectorList);
+    Window& inspector = AttachedComponent<Window>(o.inspector);
+    AttachedComponent<WindowOpenButton>(o.inspectorOpenButton).target = &inspector;
+    AttachedComponent<ScriptableInspectorWindow>(o.inspector).scrollViewObject = o.inspectorScroll;
+    AttachedComponent<ScrollRect>(o.inspectorScroll).content = o.inspectorList->GetComponent<RectTransform>();
+    auto& list = AttachedComponent<ScriptableInspectorList>(o.inspectorList);
     list.scriptableInspectorConfig = inspected;
     list.nameTemplate = o.inspectorNameRow;
     list.fieldTemplate = o.inspectorFieldRow;
     // The back key closes the inspector (its close button), not the game.
-    Get<QuitGameWindow>(o.quit).blockingPopUps.push_back(&inspector);
+    AttachedComponent<QuitGameWindow>(o.quit).blockingPopUps.push_back(&inspector);
 }
 
 }  // namespace pd

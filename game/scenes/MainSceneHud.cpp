@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localisation/TranslatableUILabel.h"
+#include "game/scenes/AttachedComponent.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/UiPalette.h"
 #include "game/scenes/art/ConfettiArt.h"
@@ -29,13 +30,6 @@ constexpr float kFullyRound = 1.0e4f;
 /// A rect `name` with a label of its own (the label object is returned).
 GameObject& LabelRect(GameObject& parent, const std::string& name, Color color) {
     return ui::AddLabel(ui::Rect(parent, name), "", ui::kLayoutFontSize, color);
-}
-
-template <class T>
-T& Get(GameObject* o) {
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    assert(c && "WireMainHud(): a component the attach-order list adds is missing");
-    return *c;
 }
 
 }  // namespace
@@ -82,30 +76,31 @@ void BuildMainHud(Scene& scene, MainSceneObjects& o) {
 }
 
 void WireMainHud(const MainSceneObjects& o, const StageHudConfig* config) {
-    Get<CurrentStageLabel>(o.menuStageLabel).prefixTranslationCode = "LEVEL";
-    Get<CurrentStageLabel>(o.gameplayStageLabel).addPrefix = false;
+    AttachedComponent<CurrentStageLabel>(o.menuStageLabel).prefixTranslationCode = "LEVEL";
+    AttachedComponent<CurrentStageLabel>(o.gameplayStageLabel).addPrefix = false;
 
     // The bar fills its track, inset as the layout places it: from a round
     // nub as wide as it is high to the whole track.
-    auto& bar = Get<StageProgressBar>(o.progressBar);
-    const auto& fill = Get<RectTransform>(o.progressBar);
-    const auto& track = Get<RectTransform>(&o.progressBar->transform().parent()->gameObject());
+    auto& bar = AttachedComponent<StageProgressBar>(o.progressBar);
+    const auto& fill = AttachedComponent<RectTransform>(o.progressBar);
+    const auto& track = AttachedComponent<RectTransform>(&o.progressBar->transform().parent()->gameObject());
     bar.minWidth = fill.sizeDelta.y;
     bar.maxWidth = track.sizeDelta.x - 2 * fill.anchoredPosition().x;
 
-    auto& result = Get<StageResultLabel>(o.resultLabel);
+    auto& result = AttachedComponent<StageResultLabel>(o.resultLabel);
     result.successTranslationCode = "RESULT_WIN";
     result.failureTranslationCode = "RESULT_LOSE";
 
-    MakeConfetti(Get<ParticleSystem>(o.confetti));
+    MakeConfetti(AttachedComponent<ParticleSystem>(o.confetti));
     if (config) {
-        Get<UITutorialLabel>(o.tutorialLabel).showTutorialOnStage = config->tutorialStage;
-        auto& confetti = Get<StageFinishedConfettiController>(o.confetti);
+        AttachedComponent<UITutorialLabel>(o.tutorialLabel).showTutorialOnStage = config->tutorialStage;
+        auto& confetti = AttachedComponent<StageFinishedConfettiController>(o.confetti);
         confetti.startingTimer = config->confettiStartingTimer;
         confetti.delayTime = config->confettiDelayTime;
     }
 
-    for (const TranslatedLabel& t : o.translatedLabels) Get<TranslatableUILabel>(t.label).translationCode = t.code;
+    for (const TranslatedLabel& t : o.translatedLabels)
+        AttachedComponent<TranslatableUILabel>(t.label).translationCode = t.code;
 }
 
 }  // namespace pd

@@ -9,6 +9,7 @@
 #include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SFXEnabledToggle.h"
 #include "game/haptics/ToggleHapticsButton.h"
+#include "game/scenes/AttachedComponent.h"
 #include "game/scenes/MainSceneContest.h"
 #include "game/scenes/MainSceneDevTools.h"
 #include "game/scenes/MainScenePublisher.h"
@@ -75,13 +76,6 @@ void WireSwitch(GameObject* o, SwitchButton& s, SettingsIcon icon) {
     s.RefreshSprite();
 }
 
-template <class T>
-T& Get(GameObject* o) {
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    assert(c && "WireMainUi(): a component the attach-order list adds is missing");
-    return *c;
-}
-
 }  // namespace
 
 void BuildMainUi(Scene& scene, MainSceneObjects& o) {
@@ -143,13 +137,13 @@ void BuildMainUi(Scene& scene, MainSceneObjects& o) {
 }
 
 void WireMainUi(const MainSceneObjects& o) {
-    Get<QuitGameWindow>(o.quit).blockingPopUps = {&Get<Window>(o.settings)};
-    Get<PhysicalButtonController>(o.keys).handledKeys = {KeyCode::Escape};
+    AttachedComponent<QuitGameWindow>(o.quit).blockingPopUps = {&AttachedComponent<Window>(o.settings)};
+    AttachedComponent<PhysicalButtonController>(o.keys).handledKeys = {KeyCode::Escape};
     ui::FitButtons(*o.ui);
     o.settingsOpenButton->transform().Find("Icon")->gameObject().GetComponent<Image>()->sprite = BuildGearIcon();
-    WireSwitch(o.musicToggle, Get<MusicEnabledToggle>(o.musicToggle), SettingsIcon::Music);
-    WireSwitch(o.sfxToggle, Get<SFXEnabledToggle>(o.sfxToggle), SettingsIcon::Sound);
-    WireSwitch(o.hapticsToggle, Get<ToggleHapticsButton>(o.hapticsToggle), SettingsIcon::Haptics);
+    WireSwitch(o.musicToggle, AttachedComponent<MusicEnabledToggle>(o.musicToggle), SettingsIcon::Music);
+    WireSwitch(o.sfxToggle, AttachedComponent<SFXEnabledToggle>(o.sfxToggle), SettingsIcon::Sound);
+    WireSwitch(o.hapticsToggle, AttachedComponent<ToggleHapticsButton>(o.hapticsToggle), SettingsIcon::Haptics);
 }
 
 }  // namespace pd

@@ -12,6 +12,7 @@
 #include "game/painting/PaintingConfig.h"
 #include "game/painting/PaintingRaycastController.h"
 #include "game/painting/PaletteView.h"
+#include "game/scenes/AttachedComponent.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MainSceneContest.h"
 #include "game/scenes/SharedModels.h"
@@ -31,13 +32,6 @@ GameObject& Prop(GameObject& parent, const std::string& name, Mesh mesh) {
     r.mesh = std::make_shared<Mesh>(std::move(mesh));
     r.SetMaterial(0, PlainMaterial(name));
     return o;
-}
-
-template <class T>
-T& Get(GameObject* o) {
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    assert(c && "WireMainWorld(): a component the attach-order list adds is missing");
-    return *c;
 }
 
 }  // namespace
@@ -103,20 +97,20 @@ void BuildMainWorld(Scene& scene, MainSceneObjects& o) {
 
 void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting) {
     // The lens follows the camera framings (content/config/CameraState*.json).
-    auto& rig = Get<CameraView>(o.cameraRig);
+    auto& rig = AttachedComponent<CameraView>(o.cameraRig);
     rig.positionTransform = &o.cameraRig->transform();
     rig.rotationTransform = &o.cameraRotation->transform();
     rig.distanceTransform = &o.cameraDistance->transform();
-    rig.cameraObject = &Get<Camera>(o.camera);
+    rig.cameraObject = &AttachedComponent<Camera>(o.camera);
     // The theme is written as a seamless loop.
-    Get<AudioSource>(o.music).loop = true;
-    auto& light = Get<Light>(o.light);
+    AttachedComponent<AudioSource>(o.music).loop = true;
+    auto& light = AttachedComponent<Light>(o.light);
     light.type = Light::Type::Directional;
     light.intensity = 1.0f;
 
-    Get<Animator>(o.curtain).SetController(CurtainController());
-    Get<Animator>(o.tubes).SetController(TubesController(kPaintSpots));
-    auto& palette = Get<PaletteView>(o.palette);
+    AttachedComponent<Animator>(o.curtain).SetController(CurtainController());
+    AttachedComponent<Animator>(o.tubes).SetController(TubesController(kPaintSpots));
+    auto& palette = AttachedComponent<PaletteView>(o.palette);
     for (GameObject* p : o.paintSpawnPoints) palette.paintSpawnPoints.push_back(&p->transform());
 
     // The tool's plane hangs under a point that follows the canvas, wherever
@@ -125,11 +119,11 @@ void WireMainWorld(const MainSceneObjects& o, const PaintingConfig& painting) {
     canvasCentre.SetPosition(o.canvasSpawner->transform().position());
     canvasCentre.SetRotation(o.canvasSpawner->transform().rotation());
 
-    auto& decal = Get<PaintDecal>(o.decal);
+    auto& decal = AttachedComponent<PaintDecal>(o.decal);
     decal.radius = painting.paintDecalRadius;
     decal.hardness = painting.paintDecalHardness;
-    Get<RayPainter>(o.tool).decal = &decal;
-    auto& ray = Get<PaintingRaycastController>(o.tool);
+    AttachedComponent<RayPainter>(o.tool).decal = &decal;
+    auto& ray = AttachedComponent<PaintingRaycastController>(o.tool);
     ray.raycastStart = &o.rayStart->transform();
     ray.raycastEnd = &o.rayEnd->transform();
 }
